@@ -1,0 +1,152 @@
+// One game's display runtime: the stage, the clock with its timers, tweens and display tick, the scene
+// library, the symbol registry and input dispatch. No globals: a test may run several runtimes.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/clip.h"
+#include "engine/diagnostics.h"
+#include "engine/scene.h"
+#include "engine/scheduler.h"
+#include "engine/symbols.h"
+#include "engine/tweens.h"
+
+namespace engine {
+
+struct Perspective {
+    double fieldOfView = 0;
+    Point projectionCentre;
+};
+
+class Runtime {
+public:
+    // The library must outlive the runtime.
+    explicit Runtime(const SceneLibrary& library);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    const SceneLibrary& library() const { return library_; }
+    SymbolRegistry& symbols() { return symbols_; }
+    Diagnostics& diagnostics() { return diagnostics_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Tweens& tweens() { return tweens_; }
+    Clip& stage() { return *stage_; }
+    const StageSettings& stageSettings() const { return library_.stage(); }
+
+    // Creates the symbol's class (or a plain clip when no class is registered) with its frame-1
+    // children. An unknown symbol is reported and gives an empty clip.
+    std::shared_ptr<Clip> create(const std::string& symbol, std::string name = {});
+    template <class T>
+    std::shared_ptr<T> createAs(const std::string& symbol, std::string name = {}) {
+        return std::dynamic_pointer_cast<T>(create(symbol, std::move(name)));
+    }
+
+    // --- time ---------------------------------------------------------------------------------------
+    // Within one instant: due timers in due order, then tweens, then the display tick (playing clips
+    // advance and run their frame scripts, then the display-tick listeners run).
+    Millis now() const { return now_; }
+    void advance(Millis ms);
+    void advanceTo(Millis time);
+    // The next time anything is due (timer, tween end, or the next display tick while something plays,
+    // a tween runs or a display-tick listener waits); false when nothing will happen without input.
+    bool nextDeadline(Millis& when) const;
+    Millis tickInterval() const;  // approximate length of one display frame
+    std::uint64_t ticks() const { return tickCount_; }
+
+    TimerId setTimeout(Millis delay, std::function<void()> fn, const Clip* owner = nullptr);
+    TimerId setInterval(Millis interval, std::function<void()> fn, const Clip* owner = nullptr);
+    void clearTimer(TimerId id) { scheduler_.cancel(id); }
+
+    // --- input --------------------------------------------------------------------------------------
+    void pointerDown(Point stagePoint);
+    void pointerMove(Point stagePoint);
+    void pointerUp(Point stagePoint);
+    void keyDown(Key key, bool* defaultPrevented = nullptr);
+    Point pointer() const { return pointer_; }
+    // The top-most visible, mouse-enabled clip whose own area holds the point, or null (the stage).
+    Clip* hitTest(Point stagePoint) const;
+    // What is under the pointer has a hand cursor (for the window's cursor).
+    bool handCursorAt(Point stagePoint) const;
+
+    // The root's 3D perspective: kept for completeness, nothing renders it.
+    Perspective perspective;
+
+    // Runs `fn` as one turn: clips removed during it are destroyed once it returns.
+    template <class F>
+    void turn(F&& fn) {
+        ++turnDepth_;
+        fn();
+        endTurn();
+    }
+
+private:
+    friend class Clip;
+
+    struct StageListener {
+        Event type;
+        std::string key;
+        Clip* owner;  // null for listeners of the stage itself
+        std::shared_ptr<Handler> handler;
+    };
+    struct PendingCall {
+        Clip* owner;
+        std::shared_ptr<Handler> handler;
+    };
+    struct Drag {
+        Clip* clip = nullptr;
+        Point grab;  // offset from the clip's position to the pointer, in parent coordinates
+        std::optional<Rect> bounds;
+    };
+
+    void endTurn();
+    void step(Millis time);
+    void displayTick();
+    void dispatch(Event type, Clip* target, Point stagePoint);  // bubbles from the target to the stage
+    void dispatchStageListeners(InputEvent& event);
+    void updateHover(Point stagePoint);
+    void updateDrag(Point stagePoint);
+    void bury(std::shared_ptr<Clip> clip);  // deferred destruction
+    void clipLeftStage(Clip& clip);
+    void clipJoinedStage(Clip& clip);
+    void addStageListener(Event type, std::string key, Clip* owner, Handler handler);
+    void removeStageListener(Event type, std::string_view key, const Clip* owner);
+    void removeStageListenersOf(const Clip* owner);
+    bool hasStageListener(Event type, std::string_view key, const Clip* owner) const;
+    bool stageListenerRegistered(const Handler* handler) const;
+    void startDrag(Clip& clip, bool lockCenter, std::optional<Rect> bounds);
+    void setPlaying(Clip& clip, bool playing);
+    std::shared_ptr<Clip> instantiate(const Placement& placement);
+    Clip* hitIn(Clip& clip, Point p, const Transform& parent) const;
+
+    const SceneLibrary& library_;
+    SymbolRegistry symbols_;
+    Diagnostics diagnostics_;
+    Scheduler scheduler_;
+    Tweens tweens_;
+    std::shared_ptr<Clip> stage_;
+    std::unique_ptr<Symbol> stageSymbol_;
+    std::unique_ptr<Symbol> emptySymbol_;
+
+    Millis now_ = 0;
+    std::uint64_t tickCount_ = 0;
+    Millis nextTick_ = 0;
+
+    std::vector<Clip*> playing_;       // clips on the stage that play
+    std::vector<Clip*> tickScratch_;   // reused snapshot of playing_ for one tick
+    std::vector<StageListener> stageListeners_;
+    std::vector<PendingCall> listenerScratch_;  // reused snapshot for one dispatch
+    std::vector<std::shared_ptr<Clip>> graveyard_;
+    int turnDepth_ = 0;
+    std::uint64_t unnamedCount_ = 0;
+
+    Point pointer_;
+    bool pointerPressed_ = false;
+    std::weak_ptr<Clip> pressTarget_;
+    std::weak_ptr<Clip> hoverTarget_;
+    Drag drag_;
+};
+
+}  // namespace engine

@@ -1,0 +1,359 @@
+#include "engine/scene.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace engine {
+
+using nlohmann::json;
+
+const std::string& Look::captionAt(int frame) const {
+    auto it = captions.find(frame);
+    return it != captions.end() ? it->second : caption;
+}
+
+std::optional<int> Symbol::frameOf(const std::string& label) const {
+    auto it = labels.find(label);
+    if (it == labels.end()) return std::nullopt;
+    return it->second;
+}
+
+std::string Symbol::labelAt(int frame) const {
+    const std::string* best = nullptr;
+    int bestFrame = 0;
+    for (const auto& [label, f] : labels) {
+        if (f <= frame && f > bestFrame) {
+            best = &label;
+            bestFrame = f;
+        }
+    }
+    return best ? *best : std::string();
+}
+
+const Symbol* SceneLibrary::find(const std::string& name) const {
+    auto it = symbols_.find(name);
+    return it == symbols_.end() ? nullptr : &it->second;
+}
+
+void SceneLibrary::add(std::map<std::string, Symbol> symbols, std::vector<std::string>& errors) {
+    for (auto& [name, symbol] : symbols) {
+        auto existing = symbols_.find(name);
+        if (existing != symbols_.end()) {
+            errors.push_back(symbol.file + ": symbol '" + name + "' is already defined in " +
+                             existing->second.file);
+            continue;
+        }
+        symbols_.emplace(name, std::move(symbol));
+    }
+}
+
+void SceneLibrary::validate(std::vector<std::string>& errors) const {
+    for (const auto& [name, symbol] : symbols_) {
+        std::string where = symbol.file + ": symbol '" + name + "'";
+        for (const auto& [label, frame] : symbol.labels)
+            if (frame < 1 || frame > symbol.frames)
+                errors.push_back(where + ": label '" + label + "' is on frame " + std::to_string(frame) +
+                                 " of " + std::to_string(symbol.frames));
+        for (std::size_t i = 0; i < symbol.children.size(); ++i) {
+            const Placement& p = symbol.children[i];
+            std::string at = where + ": children[" + std::to_string(i) + "] '" + p.name + "'";
+            const Symbol* child = find(p.symbol);
+            if (!child) {
+                errors.push_back(at + ": unknown symbol '" + p.symbol + "'");
+                continue;
+            }
+            if (p.firstFrame < 1 || p.lastFrame > symbol.frames || p.firstFrame > p.lastFrame)
+                errors.push_back(at + ": frames [" + std::to_string(p.firstFrame) + ", " +
+                                 std::to_string(p.lastFrame) + "] outside 1.." + std::to_string(symbol.frames));
+            if (p.startFrame && (*p.startFrame < 1 || *p.startFrame > child->frames))
+                errors.push_back(at + ": start frame " + std::to_string(*p.startFrame) + " outside 1.." +
+                                 std::to_string(child->frames) + " of '" + p.symbol + "'");
+        }
+    }
+}
+
+namespace {
+
+// Reads one JSON object's fields, collecting every problem with the path that leads to it.
+class Reader {
+public:
+    Reader(std::vector<std::string>& errors, std::string where) : errors_(errors), where_(std::move(where)) {}
+
+    void fail(const std::string& field, const std::string& what) { errors_.push_back(where_ + ": " + field + ": " + what); }
+
+    void unknownFields(const json& obj, std::initializer_list<const char*> known) {
+        for (auto it = obj.begin(); it != obj.end(); ++it) {
+            bool ok = std::any_of(known.begin(), known.end(), [&](const char* k) { return it.key() == k; });
+            if (!ok) fail(it.key(), "unknown field");
+        }
+    }
+    template <class T>
+    bool number(const json& obj, const char* field, T& out) {
+        auto it = obj.find(field);
+        if (it == obj.end()) return false;
+        if (!it->is_number()) {
+            fail(field, "expected a number");
+            return false;
+        }
+        if constexpr (std::is_integral_v<T>) {
+            if (!it->is_number_integer()) {
+                fail(field, "expected a whole number");
+                return false;
+            }
+        }
+        out = it->get<T>();
+        return true;
+    }
+    bool boolean(const json& obj, const char* field, bool& out) {
+        auto it = obj.find(field);
+        if (it == obj.end()) return false;
+        if (!it->is_boolean()) {
+            fail(field, "expected true or false");
+            return false;
+        }
+        out = it->get<bool>();
+        return true;
+    }
+    bool text(const json& obj, const char* field, std::string& out) {
+        auto it = obj.find(field);
+        if (it == obj.end()) return false;
+        if (!it->is_string()) {
+            fail(field, "expected a string");
+            return false;
+        }
+        out = it->get<std::string>();
+        return true;
+    }
+    bool colour(const json& obj, const char* field, std::uint32_t& out) {
+        std::string s;
+        if (!text(obj, field, s)) return false;
+        if (s.size() != 7 || s[0] != '#' ||
+            s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
+            fail(field, "expected a colour \"#rrggbb\", got \"" + s + "\"");
+            return false;
+        }
+        out = static_cast<std::uint32_t>(std::stoul(s.substr(1), nullptr, 16));
+        return true;
+    }
+
+    std::vector<std::string>& errors() { return errors_; }
+    const std::string& where() const { return where_; }
+
+private:
+    std::vector<std::string>& errors_;
+    std::string where_;
+};
+
+void readLook(const json& j, Look& look, Reader& r) {
+    if (!j.is_object()) {
+        r.fail("look", "expected an object");
+        return;
+    }
+    Reader lr(r.errors(), r.where() + ": look");
+    lr.unknownFields(j, {"shape", "color", "width", "height", "origin", "caption", "captions", "textField", "text",
+                         "fontSize", "textColor"});
+    std::string shape;
+    if (lr.text(j, "shape", shape)) {
+        if (shape == "none") look.shape = Shape::None;
+        else if (shape == "rect") look.shape = Shape::Rect;
+        else if (shape == "ellipse") look.shape = Shape::Ellipse;
+        else lr.fail("shape", "expected none, rect or ellipse, got \"" + shape + "\"");
+    } else if (j.contains("width") || j.contains("color")) {
+        look.shape = Shape::Rect;
+    }
+    lr.colour(j, "color", look.color);
+    lr.number(j, "width", look.width);
+    lr.number(j, "height", look.height);
+    if (look.width < 0 || look.height < 0) lr.fail("width/height", "must not be negative");
+    if (auto it = j.find("origin"); it != j.end()) {
+        if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+            lr.fail("origin", "expected [x, y]");
+        else {
+            look.originX = (*it)[0].get<double>();
+            look.originY = (*it)[1].get<double>();
+        }
+    }
+    lr.text(j, "caption", look.caption);
+    if (auto it = j.find("captions"); it != j.end()) {
+        if (!it->is_object())
+            lr.fail("captions", "expected an object of frame number to text");
+        else
+            for (auto c = it->begin(); c != it->end(); ++c) {
+                int frame = 0;
+                try {
+                    std::size_t used = 0;
+                    frame = std::stoi(c.key(), &used);
+                    if (used != c.key().size()) frame = 0;
+                } catch (const std::exception&) {
+                    frame = 0;
+                }
+                if (frame < 1) lr.fail("captions", "\"" + c.key() + "\" is not a frame number");
+                else if (!c->is_string()) lr.fail("captions." + c.key(), "expected a string");
+                else look.captions[frame] = c->get<std::string>();
+            }
+    }
+    lr.boolean(j, "textField", look.textField);
+    if (lr.text(j, "text", look.text)) look.textField = true;
+    lr.number(j, "fontSize", look.fontSize);
+    lr.colour(j, "textColor", look.textColor);
+}
+
+void readPlacement(const json& j, Placement& p, Reader& r) {
+    r.unknownFields(j, {"name", "symbol", "frames", "x", "y", "width", "height", "scaleX", "scaleY", "rotation",
+                        "alpha", "visible", "mouse", "start", "note"});
+    if (!r.text(j, "name", p.name) || p.name.empty()) r.fail("name", "missing");
+    if (!r.text(j, "symbol", p.symbol) || p.symbol.empty()) r.fail("symbol", "missing");
+    if (auto it = j.find("frames"); it != j.end()) {
+        if (it->is_number_integer()) {
+            p.firstFrame = p.lastFrame = it->get<int>();
+        } else if (it->is_array() && it->size() == 2 && (*it)[0].is_number_integer() &&
+                   (*it)[1].is_number_integer()) {
+            p.firstFrame = (*it)[0].get<int>();
+            p.lastFrame = (*it)[1].get<int>();
+        } else {
+            r.fail("frames", "expected a frame number or [first, last]");
+        }
+    }
+    double v = 0;
+    if (r.number(j, "x", v)) p.x = v;
+    if (r.number(j, "y", v)) p.y = v;
+    if (r.number(j, "width", v)) p.width = v;
+    if (r.number(j, "height", v)) p.height = v;
+    r.number(j, "scaleX", p.scaleX);
+    r.number(j, "scaleY", p.scaleY);
+    r.number(j, "rotation", p.rotation);
+    r.number(j, "alpha", p.alpha);
+    r.boolean(j, "visible", p.visible);
+    bool mouse = true;
+    if (r.boolean(j, "mouse", mouse)) p.mouseEnabled = mouse;
+    int start = 0;
+    if (r.number(j, "start", start)) p.startFrame = start;
+    r.text(j, "note", p.note);
+}
+
+void readSymbol(const json& j, Symbol& s, Reader& r) {
+    if (!j.is_object()) {
+        r.fail("symbol", "expected an object");
+        return;
+    }
+    r.unknownFields(j, {"frames", "labels", "autoplay", "look", "children", "note"});
+    if (r.number(j, "frames", s.frames) && s.frames < 1) r.fail("frames", "must be at least 1");
+    if (auto it = j.find("labels"); it != j.end()) {
+        if (!it->is_object())
+            r.fail("labels", "expected an object of label to frame");
+        else
+            for (auto l = it->begin(); l != it->end(); ++l) {
+                if (!l->is_number_integer()) r.fail("labels." + l.key(), "expected a frame number");
+                else s.labels[l.key()] = l->get<int>();
+            }
+    }
+    r.boolean(j, "autoplay", s.autoplay);
+    if (auto it = j.find("look"); it != j.end()) readLook(*it, s.look, r);
+    r.text(j, "note", s.note);
+    if (auto it = j.find("children"); it != j.end()) {
+        if (!it->is_array()) {
+            r.fail("children", "expected an array");
+        } else {
+            for (std::size_t i = 0; i < it->size(); ++i) {
+                const json& cj = (*it)[i];
+                Reader cr(r.errors(), r.where() + ": children[" + std::to_string(i) + "]");
+                if (!cj.is_object()) {
+                    cr.fail("placement", "expected an object");
+                    continue;
+                }
+                Placement p;
+                readPlacement(cj, p, cr);
+                s.children.push_back(std::move(p));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+LoadResult parseSceneFile(const std::string& file, const std::string& text, SceneLibrary& library) {
+    LoadResult result;
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        result.errors.push_back(file + ": not valid JSON: " + e.what());
+        return result;
+    }
+    Reader top(result.errors, file);
+    if (!doc.is_object()) {
+        top.fail("document", "expected an object");
+        return result;
+    }
+    top.unknownFields(doc, {"stage", "symbols", "note"});
+    if (auto it = doc.find("stage"); it != doc.end()) {
+        Reader sr(result.errors, file + ": stage");
+        StageSettings st = library.stage();
+        if (!it->is_object()) {
+            sr.fail("stage", "expected an object");
+        } else {
+            sr.unknownFields(*it, {"width", "height", "frameRate", "color"});
+            sr.number(*it, "width", st.width);
+            sr.number(*it, "height", st.height);
+            sr.number(*it, "frameRate", st.frameRate);
+            sr.colour(*it, "color", st.color);
+            if (st.width <= 0 || st.height <= 0) sr.fail("width/height", "must be positive");
+            if (st.frameRate < 1 || st.frameRate > 1000) sr.fail("frameRate", "must be 1 to 1000");
+            library.setStage(st);
+        }
+    }
+    std::map<std::string, Symbol> symbols;
+    if (auto it = doc.find("symbols"); it != doc.end()) {
+        if (!it->is_object()) {
+            top.fail("symbols", "expected an object of symbol name to symbol");
+        } else {
+            for (auto s = it->begin(); s != it->end(); ++s) {
+                Symbol symbol;
+                symbol.name = s.key();
+                symbol.file = file;
+                Reader sr(result.errors, file + ": symbol '" + s.key() + "'");
+                readSymbol(*s, symbol, sr);
+                symbols.emplace(s.key(), std::move(symbol));
+            }
+        }
+    }
+    library.add(std::move(symbols), result.errors);
+    return result;
+}
+
+LoadResult loadSceneFiles(const std::vector<std::string>& files, SceneLibrary& library) {
+    LoadResult result;
+    for (const std::string& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            result.errors.push_back(file + ": cannot be read");
+            continue;
+        }
+        std::stringstream buffer;
+        buffer << in.rdbuf();
+        LoadResult one = parseSceneFile(file, buffer.str(), library);
+        result.errors.insert(result.errors.end(), one.errors.begin(), one.errors.end());
+    }
+    library.validate(result.errors);
+    library.layout();
+    return result;
+}
+
+LoadResult loadSceneDirectory(const std::string& directory, SceneLibrary& library) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path().string());
+    if (ec) {
+        LoadResult r;
+        r.errors.push_back(directory + ": cannot list scene files: " + ec.message());
+        return r;
+    }
+    std::sort(files.begin(), files.end());
+    return loadSceneFiles(files, library);
+}
+
+}  // namespace engine

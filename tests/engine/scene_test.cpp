@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/geometry.h"
+#include "engine/scene.h"
+
+namespace engine {
+namespace {
+
+LoadResult loadText(const std::string& text, SceneLibrary& lib) {
+    LoadResult r = parseSceneFile("bad.json", text, lib);
+    lib.validate(r.errors);
+    return r;
+}
+
+TEST(SceneLoader, BadInputNamesTheFileTheSymbolAndTheField) {
+    struct Case {
+        const char* json;
+        const char* mentions;
+    } cases[] = {
+        {"{ not json", "bad.json: not valid JSON"},
+        {R"({"symbols": {"A": {"frames": "two"}}})", "symbol 'A': frames: expected a number"},
+        {R"({"symbols": {"A": {"labels": {"x": 3}}}})", "symbol 'A': label 'x' is on frame 3 of 1"},
+        {R"({"symbols": {"A": {"children": [{"name": "k", "symbol": "Nope"}]}}})",
+         "symbol 'A': children[0] 'k': unknown symbol 'Nope'"},
+        {R"({"symbols": {"A": {"frames": 2, "children": [{"name": "k", "symbol": "A", "frames": [1, 5]}]}}})",
+         "frames [1, 5] outside 1..2"},
+        {R"({"symbols": {"A": {"look": {"color": "red"}}}})", "look: color: expected a colour"},
+        {R"({"symbols": {"A": {"colour": 1}}})", "symbol 'A': colour: unknown field"},
+        {R"({"symbols": {"A": {"children": [{"symbol": "A"}]}}})", "children[0]: name: missing"},
+        {R"({"stage": {"frameRate": 0}})", "stage: frameRate"},
+    };
+    for (const Case& c : cases) {
+        SceneLibrary lib;
+        LoadResult r = loadText(c.json, lib);
+        ASSERT_FALSE(r.ok()) << c.json;
+        bool found = false;
+        for (const auto& e : r.errors) found = found || e.find(c.mentions) != std::string::npos;
+        EXPECT_TRUE(found) << "expected \"" << c.mentions << "\" in: " << r.errors.front();
+    }
+}
+
+TEST(SceneLoader, ASymbolDefinedTwiceAcrossFilesIsAnError) {
+    SceneLibrary lib;
+    EXPECT_TRUE(parseSceneFile("one.json", R"({"symbols": {"A": {}}})", lib).ok());
+    LoadResult r = parseSceneFile("two.json", R"({"symbols": {"A": {}}})", lib);
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_NE(r.errors[0].find("two.json: symbol 'A' is already defined in one.json"), std::string::npos);
+}
+
+TEST(SceneLoader, PlacementsWithoutPositionAreLaidOutClearOfSiblingsSharingAFrame) {
+    SceneLibrary lib;
+    LoadResult r = loadText(R"({"symbols": {
+        "View": {"frames": 2, "look": {"width": 400, "height": 300}, "children": [
+            {"name": "fixed", "symbol": "B", "x": 10, "y": 10},
+            {"name": "a", "symbol": "B"}, {"name": "b", "symbol": "B"}, {"name": "c", "symbol": "B"},
+            {"name": "other", "symbol": "B", "frames": 2}]},
+        "B": {"look": {"width": 100, "height": 60}}}})",
+                            lib);
+    ASSERT_TRUE(r.ok()) << r.errors.front();
+    lib.layout();
+    const Symbol* view = lib.find("View");
+    std::vector<Rect> onFrameOne;
+    for (const Placement& p : view->children) {
+        ASSERT_TRUE(p.x && p.y) << p.name;
+        Rect rect{*p.x, *p.y, 100, 60};
+        EXPECT_GE(rect.left, 0);
+        EXPECT_LE(rect.right(), 400) << p.name;
+        if (p.spans(1)) {
+            for (const Rect& o : onFrameOne) EXPECT_FALSE(rect.intersects(o)) << p.name;
+            onFrameOne.push_back(rect);
+        }
+    }
+    EXPECT_LT(*view->children[4].x, *view->children[1].x) << "a child alone on its frame may use the space taken on others";
+}
+
+}  // namespace
+}  // namespace engine
