@@ -130,11 +130,12 @@ public:
     bool colour(const json& obj, const char* field, std::uint32_t& out) {
         std::string s;
         if (!text(obj, field, s)) return false;
-        if (s.size() != 7 || s[0] != '#' ||
+        if ((s.size() != 7 && s.size() != 4) || s[0] != '#' ||
             s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
-            fail(field, "expected a colour \"#rrggbb\", got \"" + s + "\"");
+            fail(field, "expected a colour \"#rrggbb\" or \"#rgb\", got \"" + s + "\"");
             return false;
         }
+        if (s.size() == 4) s = std::string{'#', s[1], s[1], s[2], s[2], s[3], s[3]};
         out = static_cast<std::uint32_t>(std::stoul(s.substr(1), nullptr, 16));
         return true;
     }
