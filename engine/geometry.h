@@ -42,6 +42,7 @@ struct Transform {
 
     // Translation, then clockwise rotation in degrees (y points down), then scale: the clip's own placement.
     static Transform of(double x, double y, double scaleX, double scaleY, double rotationDeg) {
+        if (rotationDeg == 0) return {scaleX, 0, 0, scaleY, x, y};
         double r = rotationDeg * 3.14159265358979323846 / 180.0;
         double cs = std::cos(r), sn = std::sin(r);
         return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};

@@ -215,17 +215,22 @@ void Runtime::dispatchStageListeners(InputEvent& event) {
 
 // --- input ------------------------------------------------------------------------------------------
 
-Clip* Runtime::hitIn(Clip& clip, Point p, const Transform& parent) const {
+Clip* Runtime::hitIn(Clip& clip, Point p) const {
+    // `p` is in the clip's parent's coordinates; walking down, it is brought into each clip's own.
     if (!clip.visible) return nullptr;
-    Transform t = &clip == stage_.get() ? parent : clip.localTransform().then(parent);
+    Point local = p;
+    if (&clip != stage_.get()) {
+        Transform t = clip.localTransform();
+        if (!t.invertible()) return nullptr;
+        local = t.b == 0 && t.c == 0 ? Point{(p.x - t.tx) / t.a, (p.y - t.ty) / t.d} : t.inverse().apply(p);
+    }
     for (std::size_t i = clip.children_.size(); i-- > 0;)
-        if (Clip* hit = hitIn(*clip.children_[i], p, t)) return hit;
+        if (Clip* hit = hitIn(*clip.children_[i], local)) return hit;
     if (&clip == stage_.get() || !clip.mouseEnabled || clip.width_ <= 0 || clip.height_ <= 0) return nullptr;
-    if (!t.invertible()) return nullptr;
-    return clip.ownRect().contains(t.inverse().apply(p)) ? &clip : nullptr;
+    return clip.ownRect().contains(local) ? &clip : nullptr;
 }
 
-Clip* Runtime::hitTest(Point stagePoint) const { return hitIn(*stage_, stagePoint, Transform{}); }
+Clip* Runtime::hitTest(Point stagePoint) const { return hitIn(*stage_, stagePoint); }
 
 bool Runtime::handCursorAt(Point stagePoint) const {
     for (Clip* c = hitTest(stagePoint); c; c = c->parent_)

@@ -119,7 +119,7 @@ private:
     void startDrag(Clip& clip, bool lockCenter, std::optional<Rect> bounds);
     void setPlaying(Clip& clip, bool playing);
     std::shared_ptr<Clip> instantiate(const Placement& placement);
-    Clip* hitIn(Clip& clip, Point p, const Transform& parent) const;
+    Clip* hitIn(Clip& clip, Point p) const;
 
     const SceneLibrary& library_;
     SymbolRegistry symbols_;
