@@ -34,8 +34,35 @@ Runtime::~Runtime() {
 
 Millis Runtime::tickInterval() const { return 1000 / stageSettings().frameRate; }
 
+const Symbol* Runtime::findSymbol(const std::string& name) const {
+    const Symbol* s = library_.find(name);
+    return s ? s : added_.find(name);
+}
+
+LoadResult Runtime::addScene(const std::string& file, const std::string& text) {
+    LoadResult result;
+    if (auto it = addedFiles_.find(file); it != addedFiles_.end()) {
+        if (it->second != text) result.errors.push_back(file + ": already added with other contents");
+        return result;
+    }
+    SceneLibrary fresh;
+    fresh.setStage(library_.stage());
+    result = parseSceneFile(file, text, fresh);
+    for (const auto& [name, symbol] : fresh.symbols())
+        if (const Symbol* existing = findSymbol(name))
+            result.errors.push_back(file + ": symbol '" + name + "' is already defined in " + existing->file);
+    fresh.validate(result.errors, {&library_, &added_});
+    if (!result.ok()) return result;
+    fresh.layout({&library_, &added_});
+    std::vector<std::string> ignored;
+    std::map<std::string, Symbol> symbols(fresh.symbols());
+    added_.add(std::move(symbols), ignored);
+    addedFiles_.emplace(file, text);
+    return result;
+}
+
 std::shared_ptr<Clip> Runtime::create(const std::string& symbolName, std::string name) {
-    const Symbol* symbol = library_.find(symbolName);
+    const Symbol* symbol = findSymbol(symbolName);
     if (!symbol) {
         diagnostics_.error("create: no symbol '" + symbolName + "' in the scene data");
         return std::make_shared<Clip>(ClipInit{*this, *emptySymbol_, std::move(name)});

@@ -2,6 +2,7 @@
 // library, the symbol registry and input dispatch. No globals: a test may run several runtimes.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,12 @@ public:
     Tweens& tweens() { return tweens_; }
     Clip& stage() { return *stage_; }
     const StageSettings& stageSettings() const { return library_.stage(); }
+
+    // Adds the symbols of one more scene file at run time (a downloaded level brings its own): checked
+    // against everything loaded (name clashes, placed symbols, spans) and laid out; on any error nothing
+    // is added. The same file with the same text again is a no-op. Symbols are never removed.
+    LoadResult addScene(const std::string& file, const std::string& text);
+    const Symbol* findSymbol(const std::string& name) const;
 
     // Creates the symbol's class (or a plain clip when no class is registered) with its frame-1
     // children. An unknown symbol is reported and gives an empty clip.
@@ -122,6 +129,8 @@ private:
     Clip* hitIn(Clip& clip, Point p) const;
 
     const SceneLibrary& library_;
+    SceneLibrary added_;                           // symbols added at run time
+    std::map<std::string, std::string> addedFiles_;  // file -> text
     SymbolRegistry symbols_;
     Diagnostics diagnostics_;
     Scheduler scheduler_;

@@ -38,6 +38,12 @@ const Symbol* SceneLibrary::find(const std::string& name) const {
     return it == symbols_.end() ? nullptr : &it->second;
 }
 
+const Symbol* SceneLibrary::find(const std::string& name, const std::vector<const SceneLibrary*>& bases) const {
+    const Symbol* s = find(name);
+    for (std::size_t i = 0; !s && i < bases.size(); ++i) s = bases[i]->find(name);
+    return s;
+}
+
 void SceneLibrary::add(std::map<std::string, Symbol> symbols, std::vector<std::string>& errors) {
     for (auto& [name, symbol] : symbols) {
         auto existing = symbols_.find(name);
@@ -50,7 +56,7 @@ void SceneLibrary::add(std::map<std::string, Symbol> symbols, std::vector<std::s
     }
 }
 
-void SceneLibrary::validate(std::vector<std::string>& errors) const {
+void SceneLibrary::validate(std::vector<std::string>& errors, const std::vector<const SceneLibrary*>& bases) const {
     for (const auto& [name, symbol] : symbols_) {
         std::string where = symbol.file + ": symbol '" + name + "'";
         for (const auto& [label, frame] : symbol.labels)
@@ -60,7 +66,7 @@ void SceneLibrary::validate(std::vector<std::string>& errors) const {
         for (std::size_t i = 0; i < symbol.children.size(); ++i) {
             const Placement& p = symbol.children[i];
             std::string at = where + ": children[" + std::to_string(i) + "] '" + p.name + "'";
-            const Symbol* child = find(p.symbol);
+            const Symbol* child = find(p.symbol, bases);
             if (!child) {
                 errors.push_back(at + ": unknown symbol '" + p.symbol + "'");
                 continue;

@@ -71,6 +71,8 @@ struct StageSettings {
 class SceneLibrary {
 public:
     const Symbol* find(const std::string& name) const;
+    // Here first, then in each of `bases`.
+    const Symbol* find(const std::string& name, const std::vector<const SceneLibrary*>& bases) const;
     const std::map<std::string, Symbol>& symbols() const { return symbols_; }
     const StageSettings& stage() const { return stage_; }
 
@@ -78,12 +80,12 @@ public:
     void add(std::map<std::string, Symbol> symbols, std::vector<std::string>& errors);
     void setStage(StageSettings s) { stage_ = s; }
 
-    // Cross-checks after all files are in: every placed symbol exists, spans and start frames are in
-    // range, label frames are in range.
-    void validate(std::vector<std::string>& errors) const;
+    // Cross-checks after all files are in: every placed symbol exists (here or in one of `bases`), spans and
+    // start frames are in range, label frames are in range.
+    void validate(std::vector<std::string>& errors, const std::vector<const SceneLibrary*>& bases = {}) const;
     // Gives a position to every placement without one: a grid inside the parent's look, clear of the
     // siblings that share a frame with it, so no two pressable siblings overlap.
-    void layout();
+    void layout(const std::vector<const SceneLibrary*>& bases = {});
 
 private:
     std::map<std::string, Symbol> symbols_;

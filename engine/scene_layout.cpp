@@ -27,7 +27,8 @@ bool sharesFrame(const Placement& a, const Placement& b) {
 
 }  // namespace
 
-void SceneLibrary::layout() {
+void SceneLibrary::layout(const std::vector<const SceneLibrary*>& bases) {
+    auto lookup = [&](const std::string& name) { return find(name, bases); };
     for (auto& [name, parent] : symbols_) {
         double areaW = parent.look.hasArea() ? parent.look.width : stage_.width;
         double areaH = parent.look.hasArea() ? parent.look.height : stage_.height;
@@ -38,14 +39,14 @@ void SceneLibrary::layout() {
         for (std::size_t i = 0; i < parent.children.size(); ++i) {
             const Placement& p = parent.children[i];
             if (p.x && p.y) {
-                taken[i] = rectOf(p, find(p.symbol), *p.x, *p.y);
+                taken[i] = rectOf(p, lookup(p.symbol), *p.x, *p.y);
                 placed[i] = true;
             }
         }
         for (std::size_t i = 0; i < parent.children.size(); ++i) {
             Placement& p = parent.children[i];
             if (placed[i]) continue;
-            const Symbol* child = find(p.symbol);
+            const Symbol* child = lookup(p.symbol);
             auto clear = [&](const Rect& r) {
                 Rect padded{r.left - kGap / 2, r.top - kGap / 2, r.width + kGap, r.height + kGap};
                 for (std::size_t j = 0; j < parent.children.size(); ++j)

@@ -77,3 +77,36 @@ TEST(SceneLoader, PlacementsWithoutPositionAreLaidOutClearOfSiblingsSharingAFram
 
 }  // namespace
 }  // namespace engine
+
+#include "engine/runtime.h"
+
+namespace engine {
+namespace {
+
+TEST(SceneAddedAtRunTime, IsCheckedAgainstEverythingLoadedAndAllOrNothing) {
+    SceneLibrary lib;
+    ASSERT_TRUE(parseSceneFile("base.json", R"({"symbols": {"Base": {"look": {"width": 10, "height": 10}}}})", lib).ok());
+    Runtime runtime(lib);
+    runtime.diagnostics().setSink([](const std::string&) {});
+
+    LoadResult clash = runtime.addScene("pkg.json", R"({"symbols": {"Fresh": {}, "Base": {}}})");
+    ASSERT_FALSE(clash.ok());
+    EXPECT_NE(clash.errors[0].find("'Base' is already defined in base.json"), std::string::npos);
+    EXPECT_EQ(runtime.findSymbol("Fresh"), nullptr) << "nothing of a failed file is added";
+
+    const char* good = R"({"symbols": {"Level": {"children": [{"name": "b", "symbol": "Base"}, {"name": "c", "symbol": "Part"}]},
+                                       "Part": {}}})";
+    ASSERT_TRUE(runtime.addScene("pkg.json", good).ok());
+    EXPECT_TRUE(runtime.addScene("pkg.json", good).ok()) << "the same file again is a no-op";
+    EXPECT_FALSE(runtime.addScene("pkg.json", R"({"symbols": {}})").ok()) << "but not with other contents";
+    auto level = runtime.create("Level");
+    EXPECT_NE(level->child("b"), nullptr);
+    EXPECT_NE(level->child("c"), nullptr);
+    EXPECT_TRUE(runtime.diagnostics().errors().empty());
+
+    LoadResult unknown = runtime.addScene("more.json", R"({"symbols": {"M": {"children": [{"name": "x", "symbol": "Nope"}]}}})");
+    EXPECT_FALSE(unknown.ok());
+}
+
+}  // namespace
+}  // namespace engine
