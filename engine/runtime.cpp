@@ -32,6 +32,12 @@ Runtime::~Runtime() {
     stage_.reset();
 }
 
+void Runtime::clearStage() {
+    turn([&] {
+        while (!stage_->children_.empty()) stage_->removeChild(*stage_->children_.back());
+    });
+}
+
 Millis Runtime::tickInterval() const { return 1000 / stageSettings().frameRate; }
 
 const Symbol* Runtime::findSymbol(const std::string& name) const {

@@ -51,6 +51,10 @@ public:
         return std::dynamic_pointer_cast<T>(create(symbol, std::move(name)));
     }
 
+    // Takes everything off the stage and destroys it now: an owner calls this before the services the
+    // clips use go away.
+    void clearStage();
+
     // --- time ---------------------------------------------------------------------------------------
     // Within one instant: due timers in due order, then tweens, then the display tick (playing clips
     // advance and run their frame scripts, then the display-tick listeners run).
