@@ -1,0 +1,154 @@
+#include "platform/downloader.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+struct Sink {
+    std::vector<std::uint8_t> bytes;
+    std::size_t maxBytes;
+    bool tooLarge = false;
+};
+
+std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& sink = *static_cast<Sink*>(user);
+    const std::size_t n = size * count;
+    if (n > sink.maxBytes - sink.bytes.size()) {
+        sink.tooLarge = true;
+        return 0;  // makes curl stop with a write error
+    }
+    sink.bytes.insert(sink.bytes.end(), data, data + n);
+    return n;
+}
+
+// Called by curl at least once a second, also while it waits on a silent server: the place a cancel
+// gets through without a time-out.
+int checkCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
+}
+
+struct EasyDeleter {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+
+shell::DownloadResult failed(std::string error) { return shell::DownloadResult{false, std::move(error), {}}; }
+
+shell::DownloadResult fetch(const std::string& url, std::size_t maxBytes,
+                            const std::atomic<bool>& cancelled) {
+    std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
+    if (!curl) return failed("cannot start a download");
+    Sink sink{{}, maxBytes};
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    CURL* c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    // Only the web: a package link must never reach a local file or another protocol, not even
+    // through a redirect.
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);  // we run on worker threads
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, writeBody);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, checkCancelled);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &cancelled);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
+
+    const CURLcode code = curl_easy_perform(c);
+    if (cancelled) return failed("cancelled");
+    if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        return failed("larger than " + std::to_string(maxBytes) + " bytes");
+    }
+    if (code != CURLE_OK) return failed(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
+    long status = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    if (status < 200 || status > 299) return failed("HTTP " + std::to_string(status));
+    return shell::DownloadResult{true, {}, std::move(sink.bytes)};
+}
+
+}  // namespace
+
+struct CurlDownloader::Transfer {
+    Done done;
+    std::shared_ptr<std::atomic<bool>> cancelled;
+    std::shared_ptr<std::atomic<bool>> finished;
+    std::thread worker;
+};
+
+// Event thread only. Posted results hold it weakly, so a result arriving after the downloader is
+// gone is dropped.
+struct CurlDownloader::Shared {
+    std::map<Id, Transfer> transfers;
+    // Workers of cancelled downloads, still winding down; joined once finished, or at the end.
+    std::vector<Transfer> retired;
+
+    void joinFinishedRetired() {
+        std::erase_if(retired, [](Transfer& t) {
+            if (!t.finished->load()) return false;
+            t.worker.join();
+            return true;
+        });
+    }
+};
+
+void CurlDownloader::deliver(const std::weak_ptr<Shared>& weak, Id id, shell::DownloadResult result) {
+    auto shared = weak.lock();
+    if (!shared) return;
+    auto it = shared->transfers.find(id);
+    if (it == shared->transfers.end()) return;  // cancelled
+    Transfer transfer = std::move(it->second);
+    shared->transfers.erase(it);
+    transfer.worker.join();  // it only has to return from the lambda that posted this
+    transfer.done(std::move(result));
+}
+
+CurlDownloader::CurlDownloader(shell::EventLoop& loop, std::size_t maxBytes)
+    : loop_(loop), maxBytes_(maxBytes), shared_(std::make_shared<Shared>()) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+CurlDownloader::~CurlDownloader() {
+    for (auto& [id, transfer] : shared_->transfers) transfer.cancelled->store(true);
+    for (auto& [id, transfer] : shared_->transfers) transfer.worker.join();
+    for (auto& transfer : shared_->retired) transfer.worker.join();
+    shared_.reset();
+    curl_global_cleanup();
+}
+
+shell::Downloader::Id CurlDownloader::get(const std::string& url, Done done) {
+    shared_->joinFinishedRetired();
+    const Id id = nextId_++;
+    Transfer transfer{std::move(done),
+                      std::make_shared<std::atomic<bool>>(false),
+                      std::make_shared<std::atomic<bool>>(false),
+                      {}};
+    // The worker touches only the loop (safe from any thread) and a weak handle to the transfers.
+    transfer.worker = std::thread([&loop = loop_, weak = std::weak_ptr<Shared>(shared_), id, url,
+                                   maxBytes = maxBytes_, cancelled = transfer.cancelled,
+                                   finished = transfer.finished] {
+        shell::DownloadResult result = fetch(url, maxBytes, *cancelled);
+        loop.post([weak, id, result = std::move(result)]() mutable { deliver(weak, id, std::move(result)); });
+        finished->store(true);
+    });
+    shared_->transfers.emplace(id, std::move(transfer));
+    return id;
+}
+
+void CurlDownloader::cancel(Id id) {
+    auto it = shared_->transfers.find(id);
+    if (it == shared_->transfers.end()) return;
+    it->second.cancelled->store(true);
+    shared_->retired.push_back(std::move(it->second));
+    shared_->transfers.erase(it);
+    shared_->joinFinishedRetired();
+}
+
+}  // namespace platform

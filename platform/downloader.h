@@ -1,0 +1,40 @@
+// HTTP and HTTPS downloads with libcurl, each on its own worker thread, with results handed back
+// through the event loop.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+
+#include "shell/services.h"
+
+namespace platform {
+
+class CurlDownloader final : public shell::Downloader {
+  public:
+    static constexpr std::size_t kDefaultMaxBytes = 64u * 1024u * 1024u;
+
+    // `loop` must outlive this downloader. Larger bodies than `maxBytes` fail.
+    explicit CurlDownloader(shell::EventLoop& loop, std::size_t maxBytes = kDefaultMaxBytes);
+    // Cancels what is under way and waits for the workers to stop.
+    ~CurlDownloader() override;
+    CurlDownloader(const CurlDownloader&) = delete;
+    CurlDownloader& operator=(const CurlDownloader&) = delete;
+
+    Id get(const std::string& url, Done done) override;
+    void cancel(Id id) override;
+
+  private:
+    struct Transfer;
+    struct Shared;
+
+    // On the event thread, for a result a worker posted.
+    static void deliver(const std::weak_ptr<Shared>& weak, Id id, shell::DownloadResult result);
+
+    shell::EventLoop& loop_;
+    std::size_t maxBytes_;
+    std::shared_ptr<Shared> shared_;
+    Id nextId_ = 1;
+};
+
+}  // namespace platform

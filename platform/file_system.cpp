@@ -1,0 +1,126 @@
+#include "platform/file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+std::string describe(const char* what, const std::string& path) {
+    return std::string(what) + " " + path + ": " + std::strerror(errno);
+}
+
+}  // namespace
+
+std::optional<std::string> PosixFileSystem::readFile(const std::string& path, std::size_t limit,
+                                                     std::string& error) {
+    error.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) error = describe("cannot open", path);
+        return std::nullopt;
+    }
+    std::string data;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = describe("cannot read", path);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        data.append(buffer, static_cast<std::size_t>(n));
+        if (data.size() > limit) {
+            data.resize(limit + 1);
+            break;
+        }
+    }
+    ::close(fd);
+    return data;
+}
+
+bool PosixFileSystem::makeDirectories(const std::string& dir, std::string& error) {
+    for (std::size_t pos = 1; pos <= dir.size(); ++pos) {
+        if (pos != dir.size() && dir[pos] != '/') continue;
+        const std::string prefix = dir.substr(0, pos);
+        if (::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) {
+            error = describe("cannot create", prefix);
+            return false;
+        }
+    }
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        error = "not a directory: " + dir;
+        return false;
+    }
+    return true;
+}
+
+int PosixFileSystem::createTemporary(const std::string& dir, const std::string& prefix, std::string& path,
+                                     std::string& error) {
+    std::string pattern = dir + "/" + prefix + "XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error = describe("cannot create a file in", dir);
+        return -1;
+    }
+    path.assign(name.data());
+    return fd;
+}
+
+bool PosixFileSystem::writeAll(int fd, std::string_view data, std::string& error) {
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = std::string("cannot write: ") + std::strerror(errno);
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool PosixFileSystem::syncFile(int fd, std::string& error) {
+    if (::fsync(fd) == 0) return true;
+    error = std::string("cannot flush: ") + std::strerror(errno);
+    return false;
+}
+
+bool PosixFileSystem::closeFile(int fd, std::string& error) {
+    if (::close(fd) == 0) return true;
+    error = std::string("cannot close: ") + std::strerror(errno);
+    return false;
+}
+
+bool PosixFileSystem::renameFile(const std::string& from, const std::string& to, std::string& error) {
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    error = describe("cannot replace", to);
+    return false;
+}
+
+bool PosixFileSystem::syncDirectory(const std::string& dir, std::string& error) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = describe("cannot open", dir);
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0;
+    if (!ok) error = describe("cannot flush", dir);
+    ::close(fd);
+    return ok;
+}
+
+void PosixFileSystem::removeFile(const std::string& path) { ::unlink(path.c_str()); }
+
+}  // namespace platform

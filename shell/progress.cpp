@@ -1,0 +1,45 @@
+#include "shell/progress.h"
+
+#include <string>
+
+#include "engine/names.h"
+
+namespace shell {
+
+namespace {
+
+constexpr const char* kSelectCnt = "selectCnt";
+constexpr int kAllTilesOpen = kLastLevel + 1;
+
+// A score or time: read only where the store holds it, and written only once memory holds a positive
+// value, so the first positive value found is the one kept.
+void keepFirstPositive(ProgressStore& store, const std::string& key, int& value) {
+    if (value <= 0) return;
+    if (auto stored = store.get(key)) value = *stored;
+    store.set(key, value);
+}
+
+}  // namespace
+
+void readProgress(const ProgressStore& store, int& selectCnt, LevelClocks& clocks) {
+    if (auto stored = store.get(kSelectCnt)) selectCnt = *stored;
+    for (int n = kFirstLevel; n <= kLastLevel; ++n)
+        if (auto stored = store.get(engine::composeName("gameScore", n))) clocks.gameScore(n) = *stored;
+    for (int n = kFirstLevel; n <= kLastLevel; ++n)
+        if (auto stored = store.get(engine::composeName("timeCount", n))) clocks.timeCount(n) = *stored;
+}
+
+void saveProgress(ProgressStore& store, int lev, int& selectCnt, LevelClocks& clocks) {
+    if (selectCnt < kAllTilesOpen) {
+        if (auto stored = store.get(kSelectCnt)) selectCnt = *stored;
+        if (selectCnt < lev + 1) selectCnt = lev + 1;
+        store.set(kSelectCnt, selectCnt);
+    }
+    for (int n = kFirstLevel; n <= kLastLevel; ++n)
+        keepFirstPositive(store, engine::composeName("gameScore", n), clocks.gameScore(n));
+    for (int n = kFirstLevel; n <= kLastLevel; ++n)
+        keepFirstPositive(store, engine::composeName("timeCount", n), clocks.timeCount(n));
+    store.flush();
+}
+
+}  // namespace shell

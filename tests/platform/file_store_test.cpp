@@ -1,0 +1,244 @@
+// The progress file: what survives a failure at each step of a save, damaged and odd files, and
+// saying once when progress cannot be saved.
+#include "platform/file_store.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "temp_dir.h"
+
+namespace platform {
+namespace {
+
+using testing::exists;
+using testing::readWhole;
+using testing::TempDir;
+using testing::writeWhole;
+
+enum class Step { None, MakeDirectories, CreateTemporary, Write, SyncFile, Close, Rename, SyncDirectory };
+
+// The real file system, with one step made to fail. A failing write still writes half, as a full
+// disk would.
+class FailingFileSystem final : public FileSystem {
+  public:
+    Step failAt = Step::None;
+    std::string readError;  // when set, reading fails with it
+
+    std::optional<std::string> readFile(const std::string& path, std::size_t limit,
+                                        std::string& error) override {
+        if (!readError.empty()) {
+            error = readError;
+            return std::nullopt;
+        }
+        return real_.readFile(path, limit, error);
+    }
+    bool makeDirectories(const std::string& dir, std::string& error) override {
+        return !fails(Step::MakeDirectories, error) && real_.makeDirectories(dir, error);
+    }
+    int createTemporary(const std::string& dir, const std::string& prefix, std::string& path,
+                        std::string& error) override {
+        return fails(Step::CreateTemporary, error) ? -1 : real_.createTemporary(dir, prefix, path, error);
+    }
+    bool writeAll(int fd, std::string_view data, std::string& error) override {
+        if (failAt == Step::Write) {
+            real_.writeAll(fd, data.substr(0, data.size() / 2), error);
+            fails(Step::Write, error);
+            return false;
+        }
+        return real_.writeAll(fd, data, error);
+    }
+    bool syncFile(int fd, std::string& error) override {
+        return !fails(Step::SyncFile, error) && real_.syncFile(fd, error);
+    }
+    bool closeFile(int fd, std::string& error) override {
+        const bool closed = real_.closeFile(fd, error);  // the descriptor goes either way
+        return !fails(Step::Close, error) && closed;
+    }
+    bool renameFile(const std::string& from, const std::string& to, std::string& error) override {
+        return !fails(Step::Rename, error) && real_.renameFile(from, to, error);
+    }
+    bool syncDirectory(const std::string& dir, std::string& error) override {
+        return !fails(Step::SyncDirectory, error) && real_.syncDirectory(dir, error);
+    }
+    void removeFile(const std::string& path) override { real_.removeFile(path); }
+
+  private:
+    bool fails(Step step, std::string& error) const {
+        if (failAt != step) return false;
+        error = "injected failure";
+        return true;
+    }
+    PosixFileSystem real_;
+};
+
+struct Messages {
+    std::vector<std::string> lines;
+    FileStore::Report sink() {
+        return [this](const std::string& line) { lines.push_back(line); };
+    }
+};
+
+std::vector<std::string> filesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(FileStore, SavesAndReadsBackKeyValueLines) {
+    TempDir dir;
+    PosixFileSystem fs;
+    Messages messages;
+    const std::string storeDir = dir.file("nested/plumbrook");  // made on the first save
+    {
+        FileStore store(storeDir, "Corvane", fs, messages.sink());
+        EXPECT_EQ(store.get("selectCnt"), std::nullopt);
+        store.set("selectCnt", 15);
+        store.set("gameScore5", 12500);
+        store.set("timeCount5", 400);
+        ASSERT_TRUE(store.flush());
+    }
+    EXPECT_EQ(readWhole(storeDir + "/Corvane"), "gameScore5=12500\nselectCnt=15\ntimeCount5=400\n");
+    EXPECT_EQ(filesIn(storeDir), std::vector<std::string>{"Corvane"});
+    FileStore again(storeDir, "Corvane", fs, messages.sink());
+    EXPECT_EQ(again.get("selectCnt"), 15);
+    EXPECT_EQ(again.get("gameScore5"), 12500);
+    EXPECT_EQ(again.get("timeCount5"), 400);
+    EXPECT_EQ(again.get("timeCount6"), std::nullopt);
+    EXPECT_TRUE(messages.lines.empty());
+}
+
+// A failure at any step leaves a whole file behind, the old one up to the rename and the new one
+// after it, and no half-written temporary file.
+TEST(FileStore, FailureAtEachSaveStepLeavesOldOrNewFileWhole) {
+    const std::string oldText = "selectCnt=14\n";
+    const std::string newText = "gameScore1=9000\nselectCnt=15\n";
+    const struct {
+        Step step;
+        bool newInPlace;
+    } cases[] = {
+        {Step::MakeDirectories, false}, {Step::CreateTemporary, false}, {Step::Write, false},
+        {Step::SyncFile, false},        {Step::Close, false},           {Step::Rename, false},
+        {Step::SyncDirectory, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.step));
+        TempDir dir;
+        writeWhole(dir.file("Corvane"), oldText);
+        FailingFileSystem fs;
+        fs.failAt = c.step;
+        Messages messages;
+        FileStore store(dir.path(), "Corvane", fs, messages.sink());
+        store.set("selectCnt", 15);
+        store.set("gameScore1", 9000);
+
+        EXPECT_FALSE(store.flush());
+        EXPECT_EQ(readWhole(dir.file("Corvane")), c.newInPlace ? newText : oldText);
+        EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"Corvane"});
+        EXPECT_FALSE(store.flush());
+        ASSERT_EQ(messages.lines.size(), 1u) << "an unwritable store says so once";
+        EXPECT_NE(messages.lines[0].find("cannot save progress"), std::string::npos);
+
+        fs.failAt = Step::None;  // the disk recovers: the next save goes through
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(readWhole(dir.file("Corvane")), newText);
+    }
+}
+
+TEST(FileStore, DamagedFileIsSetAsideWithAMessage) {
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"binary bytes", std::string("selectCnt=15\n\x7f"
+                                     "ELF\x02\x01\x01\x00\x00",
+                                     22)},
+        {"a line that is not key=value", "selectCnt=15\nthis is not a progress file\n"},
+        {"far too large", std::string(70 * 1024, '#')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        writeWhole(dir.file("Corvane"), c.text);
+        PosixFileSystem fs;
+        Messages messages;
+        FileStore store(dir.path(), "Corvane", fs, messages.sink());
+
+        EXPECT_EQ(store.get("selectCnt"), std::nullopt);
+        EXPECT_FALSE(exists(dir.file("Corvane")));
+        EXPECT_EQ(readWhole(dir.file("Corvane.damaged")), c.text);
+        ASSERT_EQ(messages.lines.size(), 1u);
+        EXPECT_NE(messages.lines[0].find("damaged"), std::string::npos);
+        EXPECT_NE(messages.lines[0].find("Corvane.damaged"), std::string::npos);
+
+        store.set("selectCnt", 16);
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(readWhole(dir.file("Corvane")), "selectCnt=16\n");
+        EXPECT_EQ(readWhole(dir.file("Corvane.damaged")), c.text);
+    }
+}
+
+TEST(FileStore, OddLinesAreLeftOutOneByOne) {
+    TempDir dir;
+    writeWhole(dir.file("Corvane"),
+               "selectCnt=16\n"
+               "volume=3\n"                // unknown key
+               "gameScore3=abc\n"          // not a number
+               "gameScore4=12.5\n"         // not whole
+               "gameScore2=-4\n"           // negative
+               "gameScore6=99999999999\n"  // out of range
+               "gameScore19=5\n"           // no such level
+               "gameScore0=1\n"
+               "timeCount01=3\n"
+               "timeCount8=\n"
+               "\n"
+               "  gameScore7 = 250 \r\n"  // spaces and a CR are fine
+               "timeCount5=400");         // no final newline
+    PosixFileSystem fs;
+    Messages messages;
+    FileStore store(dir.path(), "Corvane", fs, messages.sink());
+
+    EXPECT_EQ(store.get("selectCnt"), 16);
+    EXPECT_EQ(store.get("gameScore7"), 250);
+    EXPECT_EQ(store.get("timeCount5"), 400);
+    for (const char* key : {"gameScore3", "gameScore4", "gameScore2", "gameScore6", "gameScore19",
+                            "gameScore0", "timeCount01", "timeCount8", "volume"}) {
+        EXPECT_EQ(store.get(key), std::nullopt) << key;
+    }
+    EXPECT_EQ(messages.lines.size(), 9u);
+    EXPECT_TRUE(exists(dir.file("Corvane")));
+    EXPECT_FALSE(exists(dir.file("Corvane.damaged")));
+}
+
+// Saving over a file this run could not read would replace progress it never saw.
+TEST(FileStore, UnreadableFileIsNeverOverwritten) {
+    TempDir dir;
+    writeWhole(dir.file("Corvane"), "selectCnt=17\n");
+    FailingFileSystem fs;
+    fs.readError = "cannot open: Permission denied";
+    Messages messages;
+    FileStore store(dir.path(), "Corvane", fs, messages.sink());
+    store.set("selectCnt", 15);
+
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(readWhole(dir.file("Corvane")), "selectCnt=17\n");
+    EXPECT_EQ(messages.lines.size(), 1u);
+}
+
+TEST(FileStore, NoDataDirectoryKeepsTheGameGoing) {
+    PosixFileSystem fs;
+    Messages messages;
+    FileStore store("", "Corvane", fs, messages.sink(), "HOME is not set");
+    store.set("selectCnt", 15);
+    EXPECT_EQ(store.get("selectCnt"), 15);
+    EXPECT_FALSE(store.flush());
+    EXPECT_FALSE(store.flush());
+    ASSERT_EQ(messages.lines.size(), 1u);
+    EXPECT_NE(messages.lines[0].find("HOME is not set"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,201 @@
+// Downloaded levels on the fakes: the order download, digest, load, display and clock; every failure
+// leaving the loading indicator up; and nothing arriving on a screen the player has left.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "shell/level_container.h"
+#include "shell_fixture.h"
+
+namespace shell::test {
+namespace {
+
+constexpr const char* kScene = R"json({
+  "symbols": {
+    "TestPkgDisplay": {
+      "look": {"shape": "rect", "color": "#224422", "width": 1000, "height": 500, "origin": [0, 0], "caption": "test level"},
+      "children": [{"name": "finish_btn", "symbol": "TestPkgButton", "x": 300, "y": 300}]
+    },
+    "TestPkgButton": {"look": {"shape": "rect", "color": "#884422", "width": 100, "height": 60, "origin": [-50, -30]}}
+  }
+})json";
+
+// The package's own state; stop() frees it, so a missed stop shows as a leak under the sanitizers.
+struct TestLevel {
+    const PlumbrookHost* host;
+};
+
+void finish(void* user) {
+    const PlumbrookHost* host = static_cast<TestLevel*>(user)->host;
+    host->set_options_visible(host->context, 0);
+    host->inc_func(host->context);
+    host->score_func(host->context, host->level);
+    host->set_timeout(
+        host->context, 500,
+        [](void* u) {
+            const PlumbrookHost* h = static_cast<TestLevel*>(u)->host;
+            h->jump_to(h->context, "escapepage");
+        },
+        user);
+}
+
+void* pkgStart(const PlumbrookHost* host) {
+    auto* level = new TestLevel{host};
+    host->set_ophide_visible(host->context, 0);
+    host->on_press(host->context, "finish_btn", finish, level);
+    return level;
+}
+
+void pkgStop(void* level) { delete static_cast<TestLevel*>(level); }
+
+const PlumbrookLevelPackage kPackage{PLUMBROOK_LEVEL_PACKAGE_ABI, pkgStart, pkgStop, kScene,
+                                     "TestPkgDisplay"};
+
+class Downloaded : public ShellTest {
+  protected:
+    Downloaded() {
+        fakes.store.set("selectCnt", 19);
+        fakes.loader.setPackage(kPackage);
+        for (int n = 14; n <= 18; ++n) fakes.downloader.serve(url(n), packageBytes(n));
+    }
+    static std::string url(int level) {
+        return "http://levels.test/games/tarnwell/level" + std::to_string(level) + ".so";
+    }
+    bool levelShown() { return root->find("cont_mc.ldr") != nullptr; }
+    // Leaves the level host through the options panel's level-select button.
+    void leave() {
+        tap("options");
+        advance(500);
+        tap("optionsPanel.levelSelectBtn");
+        ASSERT_EQ(screen(), "levelpage");
+        advance(500);
+    }
+};
+
+TEST_F(Downloaded, AMatchingPackageIsLoadedShownAndTimedByItsOwnClock) {
+    toLevelSelect();
+    startLevel(16);
+    EXPECT_EQ(fakes.downloader.requested(), std::vector<std::string>{url(16)});
+    EXPECT_EQ(fakes.loader.loaded(), std::vector<std::vector<std::uint8_t>>{packageBytes(16)});
+    ASSERT_TRUE(levelShown());
+    EXPECT_FALSE(shown("loader_mc"));
+    EXPECT_NE(root->tId(16), 0u);
+    EXPECT_FALSE(clip("ophide").visible);
+    advance(42'000);
+    EXPECT_EQ(root->timeCount(16), 42);
+    tap("cont_mc.ldr.finish_btn");
+    EXPECT_EQ(root->tId(16), 0u) << "scoreFunc16 stops clock 16";
+    EXPECT_FALSE(clip("options").visible);
+    advance(500);
+    ASSERT_EQ(screen(), "escapepage");
+    EXPECT_EQ(clip("levelscore_txt").text(), "119047");
+    EXPECT_EQ(fakes.store.flushed().at("gameScore16"), 119047);
+    advance(10);
+    EXPECT_EQ(fakes.loader.liveModules(), 0) << "leaving the level host unloads the package";
+}
+
+TEST_F(Downloaded, LevelsFourteenToSeventeenSaveBeforeScoringAndEighteenDoesNot) {
+    struct Case {
+        int level;
+        int score;  // 100 s stored from an earlier run, and 20 s more played now
+    };
+    toLevelSelect();
+    for (Case c : {Case{15, 50000}, Case{18, 41666}}) {
+        fakes.store.set("timeCount" + std::to_string(c.level), 100);
+        runtime->turn([&] {
+            // As a run that read the stored 100 s at start-up and has played 20 s since.
+            for (int s = 0; s < 120; ++s) root->timerFunc(c.level);
+        });
+        startLevel(c.level);
+        runtime->turn([&] { root->scoreFunc(c.level); });
+        EXPECT_EQ(root->gameScore(c.level), c.score) << "level " << c.level;
+        leave();
+    }
+}
+
+TEST_F(Downloaded, FailuresLeaveTheLoadingIndicatorAndTheWayOut) {
+    enum class Fault { Refused, WrongBytes, Truncated, Unloadable, NoScene };
+    for (Fault fault :
+         {Fault::Refused, Fault::WrongBytes, Fault::Truncated, Fault::Unloadable, Fault::NoScene}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        std::vector<std::uint8_t> bytes = packageBytes(14);
+        if (fault == Fault::Refused) fakes.downloader.fail(url(14), "connection refused");
+        if (fault == Fault::WrongBytes) bytes[3] ^= 0x01;
+        if (fault == Fault::Truncated) bytes.pop_back();
+        if (fault == Fault::WrongBytes || fault == Fault::Truncated) fakes.downloader.serve(url(14), bytes);
+        if (fault == Fault::Unloadable) fakes.loader.failWith("not a shared object");
+        if (fault == Fault::NoScene)
+            fakes.loader.setPackage({PLUMBROOK_LEVEL_PACKAGE_ABI, pkgStart, pkgStop, nullptr, nullptr});
+        const std::size_t loadsBefore = fakes.loader.loaded().size();
+
+        if (root) {
+            tap("play_btn");
+        } else {
+            toLevelSelect();
+        }
+        startLevel(14);
+        advance(5'000);
+        EXPECT_FALSE(levelShown());
+        EXPECT_TRUE(shown("loader_mc"));
+        const bool reachedLoader = fault == Fault::Unloadable || fault == Fault::NoScene;
+        EXPECT_EQ(fakes.loader.loaded().size(), loadsBefore + (reachedLoader ? 1 : 0))
+            << "checked bytes only";
+        EXPECT_EQ(fakes.loader.liveModules(), 0);
+        tap("options");
+        advance(500);
+        tap("optionsPanel.menuBtn");
+        EXPECT_EQ(screen(), "playPage");
+        advance(500);
+
+        fakes.downloader.serve(url(14), packageBytes(14));
+        fakes.loader.failWith(std::nullopt);
+        fakes.loader.setPackage(kPackage);
+    }
+}
+
+TEST_F(Downloaded, ADownloadFinishingAfterThePlayerLeftIsDropped) {
+    toLevelSelect();
+    fakes.downloader.hold(true);
+    startLevel(17);
+    EXPECT_EQ(fakes.downloader.underWay(), 1u);
+    leave();
+    EXPECT_EQ(fakes.downloader.cancelled().size(), 1u);
+    fakes.downloader.release();
+    advance(100);
+    EXPECT_TRUE(fakes.loader.loaded().empty());
+
+    // Starting the level again downloads the package anew.
+    fakes.downloader.hold(false);
+    startLevel(17);
+    EXPECT_EQ(fakes.downloader.requested().size(), 2u);
+    EXPECT_TRUE(levelShown());
+}
+
+TEST_F(Downloaded, PanelClosedDuringTheDownloadStartsTheClockAndTheArrivalKeepsOne) {
+    toLevelSelect();
+    fakes.downloader.hold(true);
+    startLevel(15);
+    tap("options");
+    advance(500);
+    tap("optionsPanel.closeOp");
+    advance(2'000);
+    EXPECT_EQ(root->timeCount(15), 2);
+    fakes.downloader.release();
+    advance(3'000);
+    ASSERT_TRUE(levelShown());
+    EXPECT_EQ(root->timeCount(15), 5) << "one clock, not two";
+}
+
+TEST_F(Downloaded, LeavingARunningPackageStopsAndUnloadsIt) {
+    toLevelSelect();
+    startLevel(14);
+    ASSERT_TRUE(levelShown());
+    EXPECT_EQ(fakes.loader.liveModules(), 1);
+    leave();
+    advance(10);
+    EXPECT_EQ(fakes.loader.liveModules(), 0);
+    EXPECT_EQ(root->tId(14), 0u);
+}
+
+}  // namespace
+}  // namespace shell::test
