@@ -103,6 +103,12 @@ void Runtime::endTurn() {
         dead.swap(graveyard_);
         dead.clear();
     }
+    if (afterTurn_) {
+        ++turnDepth_;  // what the check does is not a turn of its own
+        afterTurn_();
+        --turnDepth_;
+        while (!graveyard_.empty()) graveyard_.clear();
+    }
 }
 
 void Runtime::bury(std::shared_ptr<Clip> clip) {

@@ -85,6 +85,10 @@ public:
     // The root's 3D perspective: kept for completeness, nothing renders it.
     Perspective perspective;
 
+    // Called after every outermost turn (an input event, one instant of time), once the clips removed in
+    // it are gone: the test builds check the game's invariants here.
+    void setAfterTurn(std::function<void()> check) { afterTurn_ = std::move(check); }
+
     // Runs `fn` as one turn: clips removed during it are destroyed once it returns.
     template <class F>
     void turn(F&& fn) {
@@ -153,6 +157,7 @@ private:
     std::vector<PendingCall> listenerScratch_;  // reused snapshot for one dispatch
     std::vector<std::shared_ptr<Clip>> graveyard_;
     int turnDepth_ = 0;
+    std::function<void()> afterTurn_;
     std::uint64_t unnamedCount_ = 0;
 
     Point pointer_;
