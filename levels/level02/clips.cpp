@@ -1,0 +1,257 @@
+#include "levels/level02/clips.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "levels/level02/clip_steps.h"
+#include "levels/level02/sequence_clip.h"
+#include "levels/level02/toy_shelf.h"
+#include "room/prop_clip.h"
+
+namespace levels::level02 {
+
+using namespace room;
+
+namespace {
+
+std::string ph(int n) { return "ph" + std::to_string(n); }
+std::string num(const char* prefix, int n) { return prefix + std::to_string(n); }
+
+// A car, board, ship or clock hides a star. The working clip reacts to the object; its twin in another
+// view only offers the star once the object has been pressed.
+void starFind(std::vector<NamedProp>& out, const char* working, const char* twin, const char* object,
+              int clue, const char* star) {
+    out.push_back({working,
+                   {{ClueToggle{1, object, {}, ph(clue), {toFrame(2)}},
+                     RestoreClip{1, {}, {Rule{when(ph(clue)), {toFrame(2)}}}}, starOffer(2, star)}}});
+    out.push_back({twin, {{RestoreClip{1, {}, {Rule{when(ph(clue)), {toFrame(2)}}}}, starOffer(2, star)}}});
+}
+
+// The radio takes item 3 at once, plays two 500 ms steps with the back button hidden and then shows star 4.
+PropSpec radio() {
+    std::vector<Action> use{hideInRoom("back_btn")};
+    for (Action& a : consume("mi1")) use.push_back(std::move(a));
+    use.push_back(beginSequence());
+    use.push_back(toFrame(2));
+    return {
+        {heldUse(1, "radio", "h3", use), TimedSequence{2, 500, {toFrame(3)}},
+         TimedSequence{3, 500, {showInRoom("back_btn"), set("ph8"), endSequence(), interAd(), toFrame(4)}},
+         starOffer(4, "star4")}};
+}
+
+// Item 5 opens the drum; its knife's 300 ms stroke, with the back button hidden, shows star 6.
+PropSpec drum() {
+    std::vector<Action> use{clear("h5"), set("ph17")};
+    for (Action& a : consume("mi5")) use.push_back(std::move(a));
+    use.push_back(toFrame(2));
+    return {{heldUse(1, "drum", "h5", use), RestoreClip{1, {}, {Rule{when("ph17"), {toFrame(2)}}}},
+             ClueToggle{2, "nife", {}, "", {toFrame(3), hideInRoom("back_btn")}},
+             RestoreClip{2, {}, {Rule{when("ph18"), {toFrame(4)}}}},
+             TimedSequence{3, 300, {set("ph18"), showInRoom("back_btn"), toFrame(4), interAd()}},
+             starOffer(4, "star6")}};
+}
+
+// The cover behind the cabinet's button: item 5 unscrews it in two 300 ms steps, then item 14 lies there.
+// Both clips keep the player in the view while the cover comes off; only the first calls the advert.
+PropSpec cover(bool first) {
+    std::vector<Behaviour> b;
+    if (first) b.push_back(ClueToggle{1, "db", {}, "ph2", {toFrame(2)}});
+    b.push_back(RestoreClip{1, {}, {Rule{when("ph2"), {toFrame(2)}}}});
+    std::vector<Action> use{clear("h5")};
+    for (Action& a : consume("mi6")) use.push_back(std::move(a));
+    use.push_back(hideInRoom("back_btn"));
+    use.push_back(beginSequence());
+    use.push_back(toFrame(3));
+    b.push_back(heldUse(2, "cover", "h5", use));
+    b.push_back(RestoreClip{2, {}, {Rule{when("ph36"), {toFrame(5)}}}});
+    b.push_back(TimedSequence{3, 300, {toFrame(4)}});
+    std::vector<Action> last;
+    if (first) last.push_back(interAd());
+    for (Action a : {toFrame(5), showInRoom("back_btn"), set("ph36"), endSequence()})
+        last.push_back(std::move(a));
+    b.push_back(TimedSequence{4, 300, last});
+    b.push_back(PickupClip{5, {"object14"}});
+    return {b};
+}
+
+PropSpec keyhole() {
+    std::vector<Action> use = consume("mi12");
+    use.push_back(set("ph35"));
+    use.push_back(toFrame(2));
+    return {{heldUse(1, "keyhole", "h12", use), RestoreClip{1, {}, {Rule{when("ph35"), {toFrame(2)}}}},
+             PickupClip{2, {"object13"}}}};
+}
+
+const std::vector<std::string> kBlocks{"object8", "object9", "object10", "object11"};
+
+// The one-wheel dial: a press that brings the wheel to 10 opens it once the note of "s3" has been read.
+PropSpec wheelLock() {
+    return {{ClipPuzzle{.frame = 1,
+                        .controls = {"z1"},
+                        .solution = {10},
+                        .gate = when("ph15"),
+                        .sets = "ph16",
+                        .then = {toFrame(2), interAd()}},
+             RestoreClip{1, {}, {Rule{when("ph16"), {toFrame(2)}}}}, PickupClip{2, kBlocks}}};
+}
+
+// A toy hole takes its item, and 300 ms later the room checks whether all six are filled.
+struct Hole {
+    const char* symbol;
+    const char* target;
+    int item;
+    const char* request;
+};
+constexpr std::array<Hole, 6> kHoles{{{"fthghfhg_1715", "toyn1", 6, "mi13"},
+                                      {"dsf_1717", "toyn2", 7, "mi7"},
+                                      {"retret_1723", "blue1", 8, "mi8"},
+                                      {"ygftutyu_1719", "blue2", 9, "mi9"},
+                                      {"uioui_1721", "blue3", 10, "mi10"},
+                                      {"trytr_1725", "blue4", 11, "mi11"}}};
+
+PropSpec toyHole(int k) {
+    const Hole& h = kHoles[static_cast<std::size_t>(k - 1)];
+    const std::string flag = ph(27 + k);
+    std::vector<Action> use = consume(h.request);
+    use.push_back(set(flag));
+    use.push_back(toFrame(2));
+    use.push_back(onRoomAfter(300, {hook("toyfunhole")}));
+    return {
+        {heldUse(1, h.target, num("h", h.item), use), RestoreClip{1, {}, {Rule{when(flag), {toFrame(2)}}}}}};
+}
+
+constexpr std::array<const char*, 6> kStarSlots{"mnbnmbncopy7_1463",  "mnbnmbncopy8_1474",
+                                                "mnbnmbncopy9_1466",  "mnbnmbncopy10_1468",
+                                                "mnbnmbncopy11_1470", "mnbnmbncopy12_1472"};
+
+// A star slot takes one star of item 1 once all six are found and the star map has been seen; item 1
+// must be selected again for the next slot. 300 ms later the room checks whether all six are filled.
+PropSpec starSlot(int k) {
+    auto gate = [](const Room& r) { return r.isSet("h1") && r.isSet("h15") && r.flag("strcnt") == 6; };
+    std::vector<Action> use{
+        clear("h1"),
+        custom([](ActionContext& c) { c.room.setFlag("starcount", c.room.flag("starcount") - 1); },
+               NameUse{.flags = {"starcount"}}),
+        custom(
+            [](ActionContext& c) {
+                // The slot keeps its glow; only the item itself is undimmed.
+                if (engine::Clip* stars = c.room.inventory().itemClip(1)) {
+                    stars->glow.reset();
+                    stars->alpha = 1;
+                }
+            },
+            NameUse{.items = {1}}),
+        set(ph(18 + k)),
+        toFrame(2),
+        onRoomAfter(300, {hook("starcolfun")}),
+    };
+    return {{heldUse(1, num("str", k), gate, use, NameUse{.flags = {"h1", "h15", "strcnt"}})}};
+}
+
+// The star panel as other views show it: a mark per filled slot; the cabinet's view also opens with item 16.
+std::vector<Rule> starMarks() {
+    std::vector<Rule> r;
+    for (int k = 1; k <= 6; ++k) r.push_back(Rule{when(ph(18 + k)), {childTo(num("starbox.star", k), 2)}});
+    return r;
+}
+
+// Drawer one opens only once the six holes are filled and can then be opened and closed at will; drawer
+// two holds item 3. The shelf puts them on their frames at each entry; they do not restore themselves.
+PropSpec drawerOne(bool opens, bool closes) {
+    std::vector<Behaviour> b;
+    if (opens) b.push_back(ClueToggle{1, "draw1", when("ph38"), "ph5", {clear("ph7"), toFrame(2)}});
+    if (closes) b.push_back(ClueToggle{2, "dr1", {}, "", {clear("ph5"), set("ph7"), toFrame(1)}});
+    b.push_back(PickupClip{2, {"object4"}});
+    b.push_back(RestoreClip{2, {}, {Rule{when("ph7"), {toFrame(1)}}}});
+    return {b};
+}
+
+PropSpec drawerTwo(bool opens) {
+    std::vector<Behaviour> b;
+    if (opens) b.push_back(ClueToggle{1, "draw2", {}, "ph6", {toFrame(2)}});
+    b.push_back(PickupClip{2, {"object3"}});
+    return {b};
+}
+
+PropSpec door() {
+    std::vector<Action> use = consume("mi16");
+    use.push_back(toFrame(2));
+    return {{heldUse(1, "drnum1", "h16", use), LevelEndClip{2}}};
+}
+
+std::vector<NamedProp> propClips() {
+    std::vector<NamedProp> p;
+    starFind(p, "NZXCVBNXCVXCV_1752", "NZXCVBNXCVXCVcopy4_1449", "car", 1, "star1");
+    starFind(p, "hcCzxcnxc_1751", "hcCzxcnxccopy3_1479", "board", 3, "star2");
+    starFind(p, "vvcvcxv_1763", "vvcvcxvcopy_1631", "ship", 4, "star3");
+    starFind(p, "xzncbnzbcxc_1692", "xzncbnzbcxccopy2_1639", "clock", 9, "star5");
+
+    p.push_back({"gjhkhk_1747", {{RestoreClip{1, {}, {Rule{when("ph8"), {childTo("radio1", 4)}}}}}}});
+    p.push_back({"bnmnbmbmbnm_1634", drum()});
+    p.push_back({"chdyrtyhtrhuruytcopy4_1648", keyhole()});
+    p.push_back({"hxzczxccopy8_1685", wheelLock()});
+    p.push_back({"hxzczxccopy2_1666",
+                 {{RestoreClip{1, {}, {Rule{when("ph16"), {toFrame(2)}}}}, RestoreClip{2, kBlocks}}}});
+    p.push_back({"hxzczxc_1665",
+                 {{RestoreClip{1, {}, {Rule{when("ph25"), {toFrame(2)}}}}, RestoreClip{2, {"object12"}}}}});
+    p.push_back(
+        {"chdyrtyhtrhuruytcopy2_1645",
+         {{ViewJump{1, "hits7", "s6"}, RestoreClip{1, {}, {Rule{when("ph11"), {toFrame(2), hide("hits7")}}}},
+           PickupClip{2, {"object7"}}}}});
+    p.push_back({"chdyrtyhtrhuruytcopy3_1695",
+                 {{RestoreClip{1, {}, {Rule{when("ph10"), {toFrame(2)}}}}, PickupClip{2, {"object6"}}}}});
+    p.push_back({"chdyrtyhtrhuruytcopy_1489",
+                 {{RestoreClip{1, {}, {Rule{when("ph10"), {toFrame(2)}}}}, RestoreClip{2, {"object6"}}}}});
+    p.push_back({"ewr_1557", {{PickupClip{2, {"object15"}}}}});
+
+    p.push_back({"b_bn_m__1426", drawerOne(true, true)});
+    p.push_back({"b_bn_m_copy23_1430", drawerOne(false, true)});
+    p.push_back({"b_bn_m_copy24_1414", drawerOne(false, false)});
+    p.push_back({"b_bn_m_copy7_1425", drawerTwo(true)});
+    p.push_back({"b_bn_m_copy22_1411", drawerTwo(false)});
+
+    for (int k = 1; k <= 6; ++k) p.push_back({kHoles[static_cast<std::size_t>(k - 1)].symbol, toyHole(k)});
+    for (int k = 1; k <= 6; ++k) p.push_back({kStarSlots[static_cast<std::size_t>(k - 1)], starSlot(k)});
+
+    p.push_back({"hnmbnmbmcopy2_1736", {{RestoreClip{1, {}, starMarks()}}}});
+    {
+        std::vector<Rule> cabinet = starMarks();
+        cabinet.push_back(Rule{when("ph37"), {toFrame(2)}});
+        p.push_back({"hnmbnmbmcopy_1460", {{RestoreClip{1, {}, cabinet}, RestoreClip{2, {"object16"}}}}});
+    }
+    p.push_back({"bmbnmbmbm_1658", {{RestoreClip{1, {"object5"}}}}});
+    p.push_back({"bxzncxzxccopy13_1455", {{RestoreClip{1, {}, {Rule{when("ph27"), {toFrame(2)}}}}}}});
+    p.push_back({"bzcnvcxv_1400", door()});
+    return p;
+}
+
+// The clips whose sequence takes an item for good, with the flag that records their outcome.
+struct Sequence {
+    NamedProp prop;
+    std::string outcome;
+};
+
+std::vector<Sequence> sequenceClips() {
+    return {{{"j_ogsgsgsg_1482", radio()}, "ph8"},
+            {{"j_nm_nm__1727", cover(true)}, "ph36"},
+            {{"j_nm_nm_copy_1621", cover(false)}, "ph36"}};
+}
+
+}  // namespace
+
+std::vector<NamedProp> declaredClips() {
+    std::vector<NamedProp> all = propClips();
+    for (Sequence& s : sequenceClips()) all.push_back(std::move(s.prop));
+    return all;
+}
+
+void registerClips(engine::SymbolRegistry& symbols) {
+    const std::vector<NamedProp> props = propClips();
+    registerProps(symbols, props);
+    for (Sequence& s : sequenceClips())
+        registerSequence(symbols, s.prop.symbol, std::move(s.prop.spec), s.outcome);
+    registerToyShelves(symbols);
+}
+
+}  // namespace levels::level02

@@ -1,0 +1,50 @@
+// Text turned into textures with SDL_ttf, kept while it is drawn frame after frame and dropped once a
+// frame no longer uses it. Textures are white, so the renderer tints them with the text's colour.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+struct _TTF_Font;
+
+namespace platform::sdl {
+
+class TextCache {
+public:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;  // pixels
+        int height = 0;
+    };
+    enum class Align { Left, Centre };
+
+    TextCache(SDL_Renderer* renderer, std::string fontPath);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // `wrapWidth` in pixels, 0 for breaking at newlines only. A texture without `texture` when there is
+    // nothing to draw (empty text, a font that cannot be opened at that size).
+    Texture get(const std::string& text, int pixelSize, int wrapWidth, Align align);
+    // Drops what was not asked for since the last call.
+    void endFrame();
+
+private:
+    using Key = std::tuple<std::string, int, int, Align>;
+    struct Entry {
+        Texture texture;
+        bool used = true;
+    };
+
+    _TTF_Font* font(int pixelSize);
+
+    SDL_Renderer* renderer_;
+    std::string fontPath_;
+    std::map<int, _TTF_Font*> fonts_;
+    std::map<Key, Entry> entries_;
+};
+
+}  // namespace platform::sdl

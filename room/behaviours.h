@@ -1,0 +1,147 @@
+// The kinds of behaviour of the rooms' scene clips, each a small declaration of a frame, the children it
+// addresses, the flags it reads and sets and the steps it takes. A clip's class is a list of these
+// (a PropSpec); a clip with code truly of its own derives from PropClip and adds it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/scheduler.h"
+#include "room/actions.h"
+
+namespace shell {
+class Mainclass;
+}
+
+namespace room {
+
+// On arriving at `frame`: each thing gets the hand cursor and the room's pick-up, and is hidden once taken.
+struct PickupClip {
+    int frame{};
+    std::vector<std::string> things{};
+    bool hideTaken = true;
+};
+
+// On arriving at `frame`: re-applies the flags without wiring anything: hides the things already taken,
+// runs the rules, and may hide the InputBlocker.
+struct RestoreClip {
+    int frame{};
+    std::vector<std::string> things{};
+    std::vector<Rule> rules{};
+    bool hideBlocker = false;
+};
+
+// A clue button shown on `frame`: a press while the gate holds sets the flag and runs the steps.
+struct ClueToggle {
+    int frame{};
+    std::string button{};
+    Condition gate{};
+    std::string sets{};
+    std::vector<Action> then{};
+};
+
+// Arriving at `frame` sets a flag.
+struct FrameFlag {
+    int frame{};
+    std::string sets{};
+};
+
+// On arriving at `frame`: the targets take held items through the room's use handler.
+struct UseTarget {
+    int frame{};
+    std::vector<std::string> targets{};
+};
+
+// A step of a timed chain: arriving at `frame` (optionally showing the InputBlocker) stops the clip, and
+// `ms` later the steps run (usually the next frame or a view jump). The delay belongs to the clip, so
+// a clip that has left the screen by then does nothing.
+struct TimedSequence {
+    int frame{};
+    engine::Millis ms{};
+    std::vector<Action> then{};
+    bool showBlocker = false;
+};
+
+// A button shown on `frame` that moves the room to a view.
+struct ViewJump {
+    int frame{};
+    std::string button{};
+    std::string label{};
+};
+
+// A small puzzle built into a clip, wired on `frame`: dials that step through their frames (wrapping),
+// a keypad that types its keys' digits into a text child, or tiles that swap frames pairwise. After every
+// press it compares with the solution; a match while the gate holds unwires it and, `delay` later, sets
+// the flag and runs the steps.
+struct ClipPuzzle {
+    enum class Kind { Dials, Keypad, Tiles };
+    int frame{};
+    Kind kind = Kind::Dials;
+    std::vector<std::string> controls{};
+    std::vector<int> solution{};  // Dials, Tiles: the frame each control must show
+    std::string display{};        // Keypad: the text child typed into
+    std::string code{};           // Keypad: the text that solves it; also its length limit
+    Condition gate{};
+    engine::Millis delay = 0;
+    std::string sets{};
+    std::vector<Action> then{};
+};
+
+// On arriving at `frame`: children prefix1 .. prefixN show the frames of a fresh random order of 1 .. N.
+struct ShuffleDisplay {
+    int frame = 1;
+    int count = 9;
+    std::string prefix = "s";
+};
+
+// On arriving at `frame`: a counter of the room written into a text child.
+struct CounterDisplay {
+    int frame{};
+    std::string text{};
+    std::string counter{};
+};
+
+// The exit: arriving at `frame` ends the level (Room::endLevel). An optional lead-in frame leads to it
+// after `leadInMs`, timed on the room so that leaving the view then still ends the level.
+struct LevelEndClip {
+    int frame{};
+    int leadInFrame = 0;
+    engine::Millis leadInMs = 0;
+};
+
+// A button shown on `frame` whose press calls the shell rather than the room.
+struct ShellLink {
+    int frame{};
+    std::string button{};
+    std::function<void(shell::Mainclass&)> call;
+};
+
+// Plain steps on arriving at a frame (a played animation's blocker, stop, loop back ...).
+struct OnFrame {
+    int frame{};
+    std::vector<Action> then{};
+};
+
+using Behaviour =
+    std::variant<PickupClip, RestoreClip, ClueToggle, FrameFlag, UseTarget, TimedSequence, ViewJump,
+                 ClipPuzzle, ShuffleDisplay, CounterDisplay, LevelEndClip, ShellLink, OnFrame>;
+
+struct PropSpec {
+    std::vector<Behaviour> behaviours{};
+    bool playsOnItsOwn = false;  // frame 1 does not stop it
+};
+
+// A clip class of a level: its symbol and its declaration.
+struct NamedProp {
+    std::string symbol{};
+    PropSpec spec{};
+};
+
+int frameOf(const Behaviour& b);
+// The flags, labels, hooks, items and paths (Self: below the clip) that a clip's declaration names,
+// with every frame it gives a step to.
+void collect(const PropSpec& spec, NameUse& use, std::vector<int>& frames);
+
+}  // namespace room

@@ -1,0 +1,94 @@
+#include "room/room.h"
+
+#include "engine/runtime.h"
+#include "shell/shell.h"
+
+namespace room {
+
+Room::Room(const engine::ClipInit& init, const Generation& gen, RoomSetup setup)
+    : Clip(init),
+      gen_(gen),
+      setup_(std::move(setup)),
+      flags_(init.runtime.diagnostics(), init.name.empty() ? init.symbol.name : init.name),
+      inventory_(*this, gen, gen.pagingFor(setup_.level), setup_.items) {
+    flags_.declare(setup_.flags);
+    for (std::size_t i = 0; i < setup_.views.size(); ++i) {
+        const View& v = setup_.views[i];
+        if (!viewIndex_.emplace(v.label, i).second) {
+            runtime().diagnostics().error(symbol().name + ": view '" + v.label + "' declared twice");
+            continue;
+        }
+        if (!frameOf(v.label)) {
+            runtime().diagnostics().error(symbol().name + ": view '" + v.label + "' has no frame");
+            continue;
+        }
+        if (v.kind == ViewKind::Zoom && v.parent.empty())
+            runtime().diagnostics().error(symbol().name + ": close-up '" + v.label + "' has no parent");
+        if (startView_.empty() && v.kind == ViewKind::Main) startView_ = v.label;
+        addFrameScript(v.label, [this, i] { enterView(setup_.views[i]); });
+    }
+    if (!setup_.startView.empty()) startView_ = setup_.startView;
+}
+
+void Room::callHook(std::string_view name) {
+    if (name == gen_.compactName) {
+        compactInventory();
+        return;
+    }
+    for (const Hook& h : setup_.hooks)
+        if (h.name == name) {
+            runHook(h);
+            return;
+        }
+    runtime().diagnostics().error(symbol().name + ": no hook '" + std::string(name) + "'");
+}
+
+void Room::runHook(const Hook& hook) {
+    if (!hook.needs.holds(flags_)) return;
+    if (!hook.latch.empty()) {
+        if (flags_.isSet(hook.latch)) return;
+        flags_.set(hook.latch);
+    }
+    if (hook.item != 0) consumeItem(hook.item);
+    if (hook.interAd)
+        if (shell::Mainclass* r = root()) r->interAdFun();
+    ActionContext context{*this, *this};
+    perform(hook.then, context);
+}
+
+void Room::gotoView(const std::string& label) { gotoAndStop(label); }
+
+void Room::childToFrame(std::string_view path, int frame) {
+    if (engine::Clip* c = require(path)) c->gotoAndStop(frame);
+}
+
+void Room::showBlocker(bool shown) {
+    if (gen_.blocker.empty()) return;
+    if (engine::Clip* b = require(gen_.blocker)) b->visible = shown;
+}
+
+void Room::hideChild(std::string_view name) {
+    if (engine::Clip* c = require(name)) c->visible = false;
+}
+
+std::optional<int> Room::lookup(std::string_view name) const {
+    if (const int* v = flags_.find(name)) return *v;
+    if (name == gen_.firstRunFlag) return started_ ? 1 : 0;
+    if (name == gen_.panelOpenFlag) return panelOpen_ ? 1 : 0;
+    return inventory_.lookup(name);
+}
+
+shell::Mainclass* Room::root() const {
+    shell::Mainclass* r = shell::rootOf(runtime());
+    if (!r) runtime().diagnostics().error(symbol().name + ": no root");
+    return r;
+}
+
+Room* roomOf(engine::Clip& clip) {
+    for (engine::Clip* c = &clip; c; c = c->parent())
+        if (auto* r = dynamic_cast<Room*>(c)) return r;
+    if (shell::Mainclass* r = shell::rootOf(clip.runtime())) return dynamic_cast<Room*>(r->bgClip.get());
+    return nullptr;
+}
+
+}  // namespace room

@@ -1,0 +1,132 @@
+// The room framework: the base of every level's room class (escLevel1 .. escLevel13). It shows one view
+// at a time and re-wires and restores each view at its entry, runs the back navigation, the inventory bar
+// with selection, pick-up, item use, inspection panels and release hooks, and the level's start and
+// finish, all as the room's declaration (RoomSetup) and its generation's profile say.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/clip.h"
+#include "room/actions.h"
+#include "room/generation.h"
+#include "room/inventory.h"
+#include "room/level_flags.h"
+#include "room/setup.h"
+
+namespace shell {
+class Mainclass;
+}
+
+namespace room {
+
+class Room : public engine::Clip {
+  public:
+    Room(const engine::ClipInit& init, const Generation& gen, RoomSetup setup);
+
+    const Generation& generation() const { return gen_; }
+    const RoomSetup& setup() const { return setup_; }
+    int level() const { return setup_.level; }
+
+    // --- what puzzle widgets and scene clips use -----------------------------------------------
+    int flag(std::string_view name) const { return flags_.value(name); }
+    bool isSet(std::string_view name) const { return flags_.isSet(name); }
+    void setFlag(std::string_view name, int value = 1) { flags_.set(name, value); }
+    // Calls a release hook (freefun1 ...) or another member the room offers by name.
+    void callHook(std::string_view name);
+    // Moves the room to a view label; the view's entry wires and restores it.
+    void gotoView(const std::string& label);
+    // Puts a child of the room (a dotted path) on a frame.
+    void childToFrame(std::string_view path, int frame);
+    const std::string& currentView() const { return currentView_; }
+    // Shows or hides the InputBlocker (nothing in rooms that have none).
+    void showBlocker(bool shown);
+    // A declared flag or a framework field by its game name (gameStart, panelvar1, scount1, inVar2,
+    // pos3.objId, obj4.refid ...); nothing, and no report, for any other name.
+    std::optional<int> lookup(std::string_view name) const;
+    // The root, or null with a report when the room runs without one.
+    shell::Mainclass* root() const;
+
+    // --- the framework's roles ------------------------------------------------------------------
+    // Gives a thing the hand cursor and the pick-up, and hides it once taken (hideTaken); gives a use
+    // target the hand cursor and the use handler. For views, scene clips and widgets alike.
+    void wireThing(engine::Clip& thing, bool hideTaken = true);
+    void wireTarget(engine::Clip& target);
+    void pickUpItem(engine::Clip& thing);
+    void storeItem(int item);
+    std::optional<int> findFreeSlot() { return inventory_.findFreeSlot(); }
+    void compactInventory() { inventory_.compact(); }
+    void pageNext() { inventory_.pageNext(); }
+    void pagePrev() { inventory_.pagePrev(); }
+    virtual void selectItem(int item);
+    virtual void useHeldItem(engine::Clip& target);
+    // Hides the item, frees its slot and closes the gap.
+    void consumeItem(int item);
+    // Hides the item and frees its slot, leaving the gap.
+    void emptySlot(int item);
+    void clearHighlights();
+    void dropSelection();
+    void goBack();
+    void startLevel();
+    // The end frame of the level's exit clip: lock the room, save progress, score, then finishLevel.
+    // Runs once per room.
+    void endLevel();
+    void finishLevel();
+
+    // --- state ------------------------------------------------------------------------------------
+    LevelFlags& flags() { return flags_; }
+    const LevelFlags& flags() const { return flags_; }
+    Inventory& inventory() { return inventory_; }
+    const Inventory& inventory() const { return inventory_; }
+    int heldItem() const { return held_; }
+    bool panelOpen() const { return panelOpen_; }
+    bool started() const { return started_; }
+    const std::vector<std::string>& backStack() const { return backArray_; }
+
+  protected:
+    // A level's own work at the end of a view's entry, after the declared wiring and restore.
+    virtual void viewEntered(const View&) {}
+
+  private:
+    void enterView(const View& view);
+    void wireArrows();
+    void wireBack();
+    void applyViewButtons(const std::string& label);
+    void wireHotspots(const HotspotTable& table);
+    void wireView(const View& view);
+    void openHotspot(const Route& route);
+    void hideChild(std::string_view name);
+
+    const UseRule* matchRule(int item, const std::string& target) const;
+    void applyRule(const UseRule& rule, engine::Clip& target);
+    void runHook(const Hook& hook);
+    void makeCarrier(int item, int slot);
+    const Panel* panelFor(int item) const;
+    const Stackable* stackableFor(int item) const;
+    void openPanel(const Panel& panel);
+    void closePanel(const Panel& panel);
+    void closeContainer(const Panel& panel);
+    engine::Clip* closeButton(const Panel& panel);
+    void setHeldFlags(int item, const Panel* panel);
+
+    const Generation& gen_;
+    const RoomSetup setup_;
+    LevelFlags flags_;
+    Inventory inventory_;
+    std::map<std::string, std::size_t, std::less<>> viewIndex_;
+    std::string startView_;
+    std::string currentView_;
+    std::vector<std::string> backArray_;
+    int held_ = 0;
+    bool panelOpen_ = false;
+    bool started_ = false;
+    bool ending_ = false;
+};
+
+// The room a clip reports to: its nearest room ancestor, else the root's running room; null if none.
+Room* roomOf(engine::Clip& clip);
+
+}  // namespace room

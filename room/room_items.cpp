@@ -1,0 +1,224 @@
+// Items: pick-up and storing, selection with its glow, use on targets, consuming and the inspection panels.
+#include <algorithm>
+
+#include "engine/runtime.h"
+#include "room/room.h"
+#include "shell/shell.h"
+
+namespace room {
+
+void Room::pickUpItem(engine::Clip& thing) {
+    thing.visible = false;
+    auto n = gen_.thing.parse(thing.name());
+    if (!n || *n < 1 || *n > setup_.items) {
+        runtime().diagnostics().error(symbol().name + ": '" + thing.name() + "' names no item of the room");
+        return;
+    }
+    flags_.set(std::string(gen_.takenPrefix) + std::to_string(*n));
+    ActionContext context{*this, *this};
+    perform(setup_.onPickup, context);
+    storeItem(*n);
+    compactInventory();
+}
+
+const Stackable* Room::stackableFor(int item) const {
+    for (const Stackable& s : setup_.stackables)
+        if (s.item == item) return &s;
+    return nullptr;
+}
+
+void Room::storeItem(int item) {
+    if (const Stackable* s = stackableFor(item); s && flags_.value(s->counter) > 1) {
+        if (gen_.stacking == Stacking::Skip) return;
+        if (auto slot = inventory_.slotOf(item)) {
+            makeCarrier(item, *slot);
+            inventory_.place(item, *slot);
+        }
+        return;
+    }
+    auto slot = inventory_.findFreeSlot();
+    if (!slot) return;
+    makeCarrier(item, *slot);
+    inventory_.place(item, *slot);
+}
+
+void Room::makeCarrier(int item, int slot) {
+    if (gen_.carrier != Carrier::OnRootAtSlot && gen_.carrier != Carrier::OnRootAtPointer) return;
+    shell::Mainclass* r = root();
+    if (!r) return;
+    auto carrier = runtime().create(std::string(gen_.carrierPrefix) + std::to_string(item));
+    engine::Point at = runtime().pointer();
+    if (gen_.carrier == Carrier::OnRootAtSlot)
+        if (engine::Clip* s = inventory_.slotClip(slot)) at = s->localToGlobal({0, 0});
+    engine::Clip& c = *carrier;
+    r->addToRoot(std::move(carrier));
+    engine::Point local = r->globalToLocal(at);
+    c.setPosition(-300, local.y);
+}
+
+const Panel* Room::panelFor(int item) const {
+    for (const Panel& p : setup_.panels)
+        if (p.item == item) return &p;
+    return nullptr;
+}
+
+void Room::clearHighlights() {
+    const int slots = std::min(gen_.clearSlots != 0 ? gen_.clearSlots : setup_.items, kSlots);
+    const int items = gen_.clearItems != 0 ? std::min(gen_.clearItems, setup_.items) : setup_.items;
+    engine::Clip* bar = inventory_.bar();
+    if (!bar) return;
+    for (int k = 1; k <= slots; ++k)
+        if (engine::Clip* s = bar->child(gen_.slot.compose(k))) s->glow.reset();
+    for (int n = 1; n <= items; ++n)
+        if (engine::Clip* i = bar->child(gen_.item.compose(n))) i->glow.reset();
+}
+
+void Room::dropSelection() {
+    clearHighlights();
+    held_ = 0;
+}
+
+void Room::selectItem(int item) {
+    if (held_ != 0) dropSelection();
+    clearHighlights();
+    if (engine::Clip* c = inventory_.itemClip(item)) c->glow = gen_.itemGlow;
+    const int slot = inventory_.item(item).refid;
+    if (slot >= 1 && slot <= kSlots)
+        if (engine::Clip* s = inventory_.slotClip(slot)) s->glow = gen_.slotGlow;
+    held_ = item;
+    const Panel* panel = panelFor(item);
+    if (!gen_.heldFlagPrefix.empty()) setHeldFlags(item, panel);
+    if (panel && !panelOpen_) openPanel(*panel);
+    ActionContext context{*this, *this};
+    perform(setup_.onSelect, context);
+}
+
+// Rooms with a held flag per item: a selection clears the flags of the items without a panel (those of
+// panel items record for good that their panel was seen) and sets its own, a panel item's only when its
+// panel opens.
+void Room::setHeldFlags(int item, const Panel* panel) {
+    for (int n = 1; n <= setup_.items; ++n) {
+        std::string name = std::string(gen_.heldFlagPrefix) + std::to_string(n);
+        if (!panelFor(n) && flags_.declared(name)) flags_.clear(name);
+    }
+    if (!panel || !panelOpen_) flags_.set(std::string(gen_.heldFlagPrefix) + std::to_string(item));
+}
+
+const UseRule* Room::matchRule(int item, const std::string& target) const {
+    for (const UseRule& r : setup_.useRules) {
+        if (r.item != item || r.target != target) continue;
+        if (!r.view.empty() && r.view != currentView_) continue;
+        if (r.panelOpen && *r.panelOpen != panelOpen_) continue;
+        if (!r.needs.holds(flags_)) continue;
+        return &r;
+    }
+    return nullptr;
+}
+
+void Room::useHeldItem(engine::Clip& target) {
+    if (held_ == 0) return;
+    const UseRule* rule = matchRule(held_, target.name());
+    if (rule) applyRule(*rule, target);
+    switch (gen_.afterTarget) {
+        case AfterTarget::Drop:
+            dropSelection();
+            break;
+        case AfterTarget::KeepUnlessFired:
+            if (rule) clearHighlights();
+            break;
+        case AfterTarget::Keep:
+            break;
+    }
+}
+
+void Room::applyRule(const UseRule& rule, engine::Clip& target) {
+    if (!rule.sets.empty()) flags_.set(rule.sets);
+    ActionContext context{*this, *this};
+    perform(rule.effects, context);
+    if (rule.hideTarget) target.visible = false;
+    for (const std::string& h : rule.hooks) callHook(h);
+    consumeItem(rule.item);
+    for (int extra : rule.alsoConsume) consumeItem(extra);
+}
+
+void Room::consumeItem(int item) {
+    emptySlot(item);
+    compactInventory();
+}
+
+void Room::emptySlot(int item) {
+    if (engine::Clip* c = inventory_.itemClip(item)) c->visible = false;
+    inventory_.freeSlotOf(item);
+}
+
+engine::Clip* Room::closeButton(const Panel& panel) {
+    engine::Clip* p = require(panel.panel);
+    if (!p) return nullptr;
+    if (engine::Clip* inside = p->find(panel.close)) return inside;
+    return require(panel.close);
+}
+
+void Room::openPanel(const Panel& panel) {
+    shell::Mainclass* r = root();
+    if (r) r->ophide().visible = true;
+    if (!gen_.panelBlocker.empty())
+        if (engine::Clip* b = require(gen_.panelBlocker)) b->visible = true;
+    if (gen_.openDropsSelection) held_ = 0;  // the slot keeps its glow until the panel closes
+    panelOpen_ = true;
+    if (engine::Clip* item = inventory_.itemClip(panel.item)) item->visible = false;
+    engine::Clip* p = require(panel.panel);
+    if (!p) return;
+    const PanelMotion& m = gen_.panelFor(level());
+    p->visible = true;
+    if (m.from) p->setPosition(m.from->x, m.from->y);
+    if (m.inSeconds > 0) {
+        p->tween(engine::TweenProp::X, m.in.x, m.inSeconds);
+        p->tween(engine::TweenProp::Y, m.in.y, m.inSeconds);
+    } else {
+        p->setPosition(m.in.x, m.in.y);
+    }
+    if (engine::Clip* close = closeButton(panel)) {
+        close->handCursor = true;
+        close->on(gen_.press.close, panel.closeKey.empty() ? std::string(gen_.closeKey) : panel.closeKey,
+                  [this, which = &panel] { closePanel(*which); });
+    }
+}
+
+void Room::closePanel(const Panel& panel) {
+    if (shell::Mainclass* r = root()) r->ophide().visible = false;
+    if (engine::Clip* p = require(panel.panel)) {
+        const PanelMotion& m = gen_.panelFor(level());
+        if (m.hideOnClose) {
+            p->visible = false;
+        } else if (m.outSeconds > 0) {
+            p->tween(engine::TweenProp::X, m.out.x, m.outSeconds);
+            p->tween(engine::TweenProp::Y, m.out.y, m.outSeconds);
+        } else {
+            p->setPosition(m.out.x, m.out.y);
+        }
+    }
+    if (gen_.closeDropsSelection) held_ = 0;
+    if (!gen_.panelBlocker.empty()) hideChild(gen_.panelBlocker);
+    panelOpen_ = false;
+    ActionContext context{*this, *this};
+    perform(panel.onClose, context);
+    if (gen_.closeShowsItem) closeContainer(panel);
+    clearHighlights();
+}
+
+// An ordinary panel item comes back to the bar; a container comes back until its content is taken, and
+// then leaves the bar once.
+void Room::closeContainer(const Panel& panel) {
+    engine::Clip* item = inventory_.itemClip(panel.item);
+    bool contentTaken =
+        panel.content != 0 && isSet(std::string(gen_.takenPrefix) + std::to_string(panel.content));
+    if (!contentTaken) {
+        if (item) item->visible = true;
+        return;
+    }
+    if (panel.latch.empty() ? !inventory_.slotOf(panel.item) : isSet(panel.latch)) return;
+    if (!panel.latch.empty()) flags_.set(panel.latch);
+    consumeItem(panel.item);
+}
+
+}  // namespace room

@@ -1,0 +1,70 @@
+// The room's start (once per room object, and the light part at every run) and its finish.
+#include "room/room.h"
+#include "shell/shell.h"
+
+namespace room {
+
+void Room::startLevel() {
+    shell::Mainclass* r = root();
+    for (std::string_view name : gen_.hideEveryStart)
+        if (!name.empty()) hideChild(name);
+    for (const std::string& name : setup_.hideEveryStart) hideChild(name);
+    if (r && gen_.ophideEveryStart.has(level())) r->ophide().visible = false;
+    if (gen_.clearHighlightsEveryStart.has(level())) clearHighlights();
+    if (!started_) {
+        started_ = true;
+        if (r && gen_.incFuncAtFirstStart) r->incFunc();
+        if (r && gen_.ophideAtFirstStart.has(level())) r->ophide().visible = false;
+        for (std::string_view name : gen_.hideAtFirstStart)
+            if (!name.empty()) hideChild(name);
+        for (const std::string& name : setup_.hideAtFirstStart) hideChild(name);
+        if (gen_.arrowsOffAtStart) inventory_.arrowsOff(*gen_.arrowsOffAtStart);
+        if (r) r->startClock(level());
+        clearHighlights();
+        if (!gen_.panelBlocker.empty()) hideChild(gen_.panelBlocker);
+        held_ = 0;
+        inventory_.reset();
+        for (int n = 1; n <= setup_.items; ++n) {
+            engine::Clip* item = inventory_.itemClip(n);
+            if (!item) continue;
+            item->handCursor = true;
+            item->on(gen_.press.select, gen_.selectKey.key(n), [this, n] { selectItem(n); });
+        }
+    }
+    ActionContext context{*this, *this};
+    perform(setup_.everyStart, context);
+}
+
+void Room::endLevel() {
+    if (ending_) return;
+    ending_ = true;
+    shell::Mainclass* r = root();
+    if (engine::Clip* back = find(gen_.backButton)) back->visible = false;  // the walls have none
+    if (r) r->options().visible = false;
+    if (gen_.endHidesBar) {
+        hideChild(gen_.bar);
+        hideChild(gen_.nextArrow);
+        hideChild(gen_.prevArrow);
+    }
+    if (gen_.endShowsBlocker.has(level())) showBlocker(true);
+    if (r) {
+        r->incFunc();
+        r->scoreFunc(level());
+    }
+    // On the room, not on the exit clip: leaving the exit's view must not stop the level from ending.
+    if (gen_.finishDelay > 0)
+        after(gen_.finishDelay, [this] { finishLevel(); });
+    else
+        finishLevel();
+}
+
+void Room::finishLevel() {
+    shell::Mainclass* r = root();
+    if (!r) return;
+    if (gen_.finishStopsClock) r->stopClock(level());
+    after(500, [this] {
+        if (shell::Mainclass* root = this->root()) root->jumpTo(level() == 13 ? "scorepage" : "escapepage");
+    });
+}
+
+}  // namespace room

@@ -1,0 +1,138 @@
+// Views and navigation: what every view's entry does, hotspots, fixed jumps, the back button and stack.
+#include "engine/runtime.h"
+#include "room/room.h"
+
+namespace room {
+
+void Room::enterView(const View& view) {
+    currentView_ = view.label;
+    stop();
+    if (view.kind == ViewKind::Main) {
+        if (view.label == startView_) {
+            if (gen_.startDelay)
+                after(*gen_.startDelay, [this] { startLevel(); });
+            else
+                startLevel();
+        }
+    } else {
+        if (gen_.back == BackKind::Stack) backArray_.push_back(view.parent);
+        wireBack();
+    }
+    wireArrows();
+    applyViewButtons(view.label);
+    for (const HotspotTable& t : view.hotspots) wireHotspots(t);
+    wireView(view);
+    ActionContext context{*this, *this};
+    perform(view.restore, context);
+    viewEntered(view);
+}
+
+void Room::wireArrows() {
+    if (engine::Clip* next = require(gen_.nextArrow)) {
+        next->handCursor = true;
+        next->on(gen_.press.paging, std::string(gen_.pageNextKey), [this] { pageNext(); });
+    }
+    if (engine::Clip* prev = require(gen_.prevArrow)) {
+        prev->handCursor = true;
+        prev->on(gen_.press.paging, std::string(gen_.pagePrevKey), [this] { pagePrev(); });
+    }
+}
+
+void Room::wireBack() {
+    engine::Clip* back = require(gen_.backButton);
+    if (!back) return;
+    back->handCursor = true;
+    back->on(gen_.press.buttons, std::string(gen_.backKey), [this] { goBack(); });
+}
+
+void Room::applyViewButtons(const std::string& label) {
+    if (!gen_.viewButtonLevels.has(level())) return;
+    for (const ViewButtonRule& rule : gen_.viewButtons) {
+        if (rule.button.empty()) continue;
+        engine::Clip* button = find(rule.button);
+        if (!button) continue;  // a view may not hold it at all
+        bool listed = false;
+        for (std::string_view l : rule.labels) listed = listed || (!l.empty() && l == label);
+        button->visible = listed == rule.shownThere;
+    }
+}
+
+void Room::wireHotspots(const HotspotTable& table) {
+    for (std::size_t i = 0; i < table.routes.size(); ++i) {
+        engine::Clip* hotspot = require(table.prefix + std::to_string(i + 1));
+        if (!hotspot) continue;
+        hotspot->handCursor = true;
+        const Route* route = &table.routes[i];
+        hotspot->on(gen_.press.buttons, table.key, [this, route] { openHotspot(*route); });
+    }
+}
+
+void Room::openHotspot(const Route& route) {
+    for (const Route::Alternative& alt : route.alternatives)
+        if (alt.when.holds(flags_)) {
+            gotoView(alt.label);
+            return;
+        }
+    gotoView(route.label);
+}
+
+void Room::wireView(const View& view) {
+    for (const Wire& w : view.targets)
+        if (w.when.holds(flags_))
+            if (engine::Clip* target = require(w.child)) wireTarget(*target);
+    for (const Wire& w : view.things)
+        if (w.when.holds(flags_))
+            if (engine::Clip* thing = require(w.child)) wireThing(*thing);
+    for (const FixedJump& j : view.jumps) {
+        if (engine::Clip* c = require(j.child)) {
+            c->handCursor = true;
+            c->on(gen_.press.buttons, j.key, [this, label = j.label] { gotoView(label); });
+        }
+    }
+    for (const Button& b : view.buttons) {
+        if (engine::Clip* c = require(b.child)) {
+            c->handCursor = true;
+            c->on(gen_.press.buttons, b.key, [this, button = &b] {
+                if (!button->gate.holds(flags_)) return;
+                ActionContext context{*this, *this};
+                perform(button->then, context);
+            });
+        }
+    }
+}
+
+void Room::wireTarget(engine::Clip& target) {
+    target.handCursor = true;
+    target.on(gen_.press.target, gen_.useKey.empty() ? "useHeldItem" : std::string(gen_.useKey),
+              [this](engine::InputEvent& e) { useHeldItem(*e.currentTarget); });
+}
+
+void Room::wireThing(engine::Clip& thing, bool hideTaken) {
+    auto n = gen_.thing.parse(thing.name());
+    if (!n) {
+        runtime().diagnostics().error(symbol().name + ": '" + thing.path() + "' is not named like a thing");
+        return;
+    }
+    thing.handCursor = true;
+    thing.on(gen_.press.pickup, gen_.pickupKey.key(*n),
+             [this](engine::InputEvent& e) { pickUpItem(*e.currentTarget); });
+    if (hideTaken && isSet(std::string(gen_.takenPrefix) + std::to_string(*n))) thing.visible = false;
+}
+
+void Room::goBack() {
+    if (!gen_.backBlockedBy.empty() && isSet(gen_.backBlockedBy)) return;
+    if (gen_.backPressSetsAlpha)
+        if (engine::Clip* back = find(gen_.backButton)) back->alpha = 1;
+    if (gen_.back == BackKind::Stack) {
+        if (backArray_.empty()) return;
+        std::string label = backArray_.back();
+        backArray_.pop_back();
+        gotoView(label);
+        return;
+    }
+    auto it = viewIndex_.find(currentView_);
+    if (it != viewIndex_.end() && setup_.views[it->second].kind == ViewKind::Zoom)
+        gotoView(setup_.views[it->second].parent);
+}
+
+}  // namespace room

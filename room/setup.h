@@ -1,0 +1,142 @@
+// The declaration of one room, as its level writes it down: views with their hotspot tables, wiring and
+// restore rules, flags, use rules, panels, release hooks and stackable items. The framework (Room) turns
+// it into behaviour under the room's generation profile.
+//
+// A level's room is its declaration and a class that passes it on:
+//     class escLevel10 : public room::Room {
+//     public:
+//         explicit escLevel10(const engine::ClipInit& init) : Room(init, room::G10, roomSetup()) {}
+//     };
+// registered with `symbols.add<escLevel10>("escLevel10")`; its scene clips are room::NamedProp tables
+// given to room::registerProps, and room::checkNames holds both against the scene data in a test.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "room/actions.h"
+#include "room/level_flags.h"
+
+namespace room {
+
+enum class ViewKind { Main, Zoom };
+
+// Where a hotspot leads: the first alternative whose condition holds, else `label`.
+struct Route {
+    struct Alternative {
+        Condition when{};
+        std::string label{};
+    };
+    Route(const char* l) : label(l) {}
+    Route(std::string l) : label(std::move(l)) {}
+    Route(std::vector<Alternative> alts, std::string otherwise)
+        : label(std::move(otherwise)), alternatives(std::move(alts)) {}
+
+    std::string label{};
+    std::vector<Alternative> alternatives{};
+};
+
+// Hotspots named prefix + n; hotspot n opens routes[n - 1].
+struct HotspotTable {
+    std::string prefix = "hit";
+    std::string key = "hitfun";
+    std::vector<Route> routes{};
+};
+
+// A child the view wires (a use target or a thing), optionally only while a condition holds.
+struct Wire {
+    Wire(const char* c) : child(c) {}
+    Wire(std::string c, Condition w = {}) : child(std::move(c)), when(std::move(w)) {}
+    std::string child{};
+    Condition when{};
+};
+
+// A child whose press always opens the same view.
+struct FixedJump {
+    std::string child{};
+    std::string label{};
+    std::string key{};
+};
+
+// Any other pressable child of a view: its press runs the steps while the gate holds.
+struct Button {
+    std::string child{};
+    std::string key{};
+    Condition gate{};
+    std::vector<Action> then{};
+};
+
+struct View {
+    std::string label{};
+    ViewKind kind = ViewKind::Zoom;
+    std::string parent{};  // close-ups: where back leads
+    std::vector<HotspotTable> hotspots{};
+    std::vector<Wire> targets{};
+    std::vector<Wire> things{};
+    std::vector<FixedJump> jumps{};
+    std::vector<Button> buttons{};
+    std::vector<Rule> restore{};  // in order: a later line wins
+};
+
+struct UseRule {
+    int item{};
+    std::string target{};  // the pressed child's instance name
+    Condition needs{};
+    std::string view{};               // empty: any view
+    std::optional<bool> panelOpen{};  // must a panel be open (or closed)
+    std::string sets{};               // its use flag
+    std::vector<Action> effects{};
+    bool hideTarget = true;
+    std::vector<std::string> hooks{};  // called after the effects, before the item is consumed
+    std::vector<int> alsoConsume{};
+};
+
+// An item that opens an inspection panel when selected. A container item leaves the bar at the close
+// after its content item has been taken.
+struct Panel {
+    int item{};
+    std::string panel{};
+    std::string close{};
+    std::string closeKey{};  // empty: the generation's
+    int content = 0;
+    std::string latch{};
+    std::vector<Rule> onClose{};
+};
+
+// A releaseItem hook (freefun1 ...) or any other room member that widgets and clips call by name: once
+// `needs` holds and its latch is clear, it sets the latch, removes `item` from the bar, calls the root's
+// interAdFun and runs its steps.
+struct Hook {
+    std::string name{};
+    Condition needs{};
+    std::string latch{};
+    int item = 0;
+    bool interAd = false;
+    std::vector<Action> then{};
+};
+
+// A stackable item gathers several things in one slot, counted by the room's `counter`.
+struct Stackable {
+    int item{};
+    std::string counter{};
+};
+
+struct RoomSetup {
+    int level = 0;
+    int items = 0;
+    std::vector<FlagDecl> flags{};
+    std::vector<View> views{};
+    std::string startView{};  // empty: the first main view
+    std::vector<UseRule> useRules{};
+    std::vector<Panel> panels{};
+    std::vector<Hook> hooks{};
+    std::vector<Stackable> stackables{};
+    std::vector<std::string> hideAtFirstStart{};
+    std::vector<std::string> hideEveryStart{};
+    std::vector<Rule> everyStart{};  // after the generation's own start steps
+    std::vector<Rule> onPickup{};    // after the taken flag is set, before the item is stored
+    std::vector<Rule> onSelect{};    // after every selection
+};
+
+}  // namespace room

@@ -1,0 +1,42 @@
+// Every flag, view label, hook and child that level 2's tables and clips name is declared by the room and
+// stands in the scene data where it is used, and every clip symbol of the scene has its class.
+#include <gtest/gtest.h>
+
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "levels/level02/clips.h"
+#include "levels/level02/register.h"
+#include "levels/level02/setup.h"
+#include "room/generation.h"
+#include "room/name_check.h"
+#include "tests/levels/level02/level2_fixture.h"
+
+namespace levels::level02::test {
+namespace {
+
+TEST(Level2Names, TablesAndClipsMatchTheDeclarationsAndTheScene) {
+    engine::SceneLibrary library;
+    engine::LoadResult r = engine::loadSceneFiles(sceneFiles(), library);
+    ASSERT_TRUE(r.ok()) << r.errors.front();
+    const std::vector<room::NamedProp> clips = declaredClips();
+    for (const std::string& problem : room::checkNames(room::G2, roomSetup(), "escLevel2", clips, library))
+        ADD_FAILURE() << problem;
+}
+
+// The placeholder art's own symbols start with "L2", the item carriers with "invobj"; every other symbol
+// of the level's scene file is a clip that needs its class, and every class its symbol.
+TEST(Level2Names, EveryClipSymbolHasItsClassAndEveryClassItsSymbol) {
+    engine::SceneLibrary library;
+    ASSERT_TRUE(engine::loadSceneFiles(sceneFiles(), library).ok());
+    engine::SymbolRegistry registry;
+    registerLevel02(registry);
+    for (const auto& [name, symbol] : library.symbols()) {
+        if (symbol.file.find("level02.json") == std::string::npos) continue;
+        if (name.starts_with("L2") || name.starts_with("invobj")) continue;
+        EXPECT_TRUE(registry.contains(name)) << name << " has no class";
+    }
+    for (const auto& [name, factory] : registry.all()) EXPECT_NE(library.find(name), nullptr) << name;
+}
+
+}  // namespace
+}  // namespace levels::level02::test

@@ -1,0 +1,32 @@
+// Test-only rooms of every generation, their scene text generated from the generation's own member
+// names, so that one set of tests can drive the inventory, paging, selection and start of each.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/symbols.h"
+#include "room/generation.h"
+#include "room/setup.h"
+
+namespace room::test {
+
+struct GenerationRoom {
+    const Generation* gen;
+    int level;
+    const char* wall;  // the main view's label
+};
+
+inline constexpr int kGenerationRoomItems = 26;
+
+// G1 (level 1), G2 (2), G3 (3), G4 (4), G5 (levels 5 and 6, which page differently), G9 (9), G10 (10).
+std::vector<GenerationRoom> generationRooms();
+// A wall and one close-up "z1" (things 1 to 3 and a target "target1"), the bar with 30 slots and
+// kGenerationRoomItems items (item 5 stackable, counted in "stack5"), the arrows, covers, blockers and
+// view-dependent buttons, under the generation's names.
+std::string generationRoomJson(const GenerationRoom& room);
+RoomSetup generationRoomSetup(const GenerationRoom& room);
+void registerGenerationRoom(engine::SymbolRegistry& symbols, const GenerationRoom& room);
+std::string describe(const GenerationRoom& room);
+
+}  // namespace room::test

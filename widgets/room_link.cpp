@@ -1,0 +1,78 @@
+#include "widgets/room_link.h"
+
+#include <string>
+
+#include "engine/names.h"
+#include "engine/runtime.h"
+#include "room/room.h"
+#include "shell/shell.h"
+
+namespace widgets {
+
+RoomLink RoomLink::of(const engine::Clip& widget, Reach reach) {
+    if (reach == Reach::Parent) return RoomLink(dynamic_cast<room::Room*>(widget.parent()));
+    shell::Mainclass* root = shell::rootOf(widget.runtime());
+    return RoomLink(root ? dynamic_cast<room::Room*>(root->bgClip.get()) : nullptr);
+}
+
+bool RoomLink::flag(std::string_view name) const { return room_ && room_->isSet(name); }
+
+void RoomLink::setFlag(std::string_view name) const {
+    if (room_) room_->setFlag(name, 1);
+}
+
+void RoomLink::call(std::string_view operation) const {
+    if (room_) room_->callHook(operation);
+}
+
+void RoomLink::jump(std::string_view label) const {
+    if (room_) room_->gotoView(std::string(label));
+}
+
+void RoomLink::childFrame(std::string_view path, int frame) const {
+    if (room_) room_->childToFrame(path, frame);
+}
+
+engine::Clip* RoomLink::clip() const { return room_; }
+
+std::vector<int> RoomLink::list(std::string_view name) const {
+    // A room keeps a list of whole numbers as the counters name1, name2 ...; 0 is no entry.
+    std::vector<int> entries;
+    if (!room_) return entries;
+    for (int k = 1;; ++k) {
+        std::optional<int> v = room_->lookup(engine::composeName(name, k));
+        if (!v || *v == 0) return entries;
+        entries.push_back(*v);
+    }
+}
+
+void RoomLink::wirePickup(engine::Clip& thing, std::string_view handler, engine::Event press) const {
+    thing.handCursor = true;
+    engine::Clip* t = &thing;
+    thing.on(press, std::string(handler), [t] {
+        // The room is looked up at the press: the thing may outlive the room it was wired in.
+        if (room::Room* r = room::roomOf(*t)) r->pickUpItem(*t);
+    });
+}
+
+void RoomLink::removeItem(int item) const {
+    if (room_) room_->consumeItem(item);
+}
+
+void RoomLink::apply(const Step& step) const {
+    switch (step.kind) {
+        case Step::Kind::SetFlag: setFlag(step.name); break;
+        case Step::Kind::CallHook: call(step.name); break;
+        case Step::Kind::Jump: jump(step.name); break;
+        case Step::Kind::ChildFrame: childFrame(step.name, step.frame); break;
+    }
+}
+
+void interAdFun(engine::Runtime& runtime) {
+    if (shell::Mainclass* root = shell::rootOf(runtime))
+        root->interAdFun();
+    else
+        runtime.diagnostics().error("widget: no root for interAdFun");
+}
+
+}  // namespace widgets
