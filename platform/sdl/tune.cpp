@@ -79,7 +79,9 @@ std::vector<std::uint8_t> wavFile(std::span<const std::int16_t> samples, int sam
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     std::vector<std::uint8_t> out;
     out.reserve(44 + dataBytes);
-    auto tag = [&out](const char* four) { out.insert(out.end(), four, four + 4); };
+    auto tag = [&out](const char* four) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(four[i]));
+    };
     tag("RIFF");
     putLittleEndian(out, 36 + dataBytes, 4);
     tag("WAVE");
