@@ -2,6 +2,7 @@
 // names, so that one set of tests can drive the inventory, paging, selection and start of each.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,6 @@ std::string generationRoomJson(const GenerationRoom& room);
 RoomSetup generationRoomSetup(const GenerationRoom& room);
 void registerGenerationRoom(engine::SymbolRegistry& symbols, const GenerationRoom& room);
 std::string describe(const GenerationRoom& room);
+inline void PrintTo(const GenerationRoom& room, std::ostream* os) { *os << describe(room); }
 
 }  // namespace room::test
