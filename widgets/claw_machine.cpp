@@ -9,15 +9,15 @@ namespace widgets {
 
 namespace {
 struct Toy {
-    int turn;                  // how many toys must be down before this one
-    std::string_view clip;     // the toy itself
-    std::string_view zone;     // where the claw grabs it
-    int grabFrame;             // the claw plays its grab from here ...
-    int holdFrame;             // ... and holds here until the drop
-    int dropFrame;             // the drop plays from here ...
-    int dropEnd;               // ... to here, where the claw goes back to rest on frame 1
-    std::string_view marker;   // shown once the toy is down
-    std::string_view flag;     // set on the room by the drop
+    int turn;                 // how many toys must be down before this one
+    std::string_view clip;    // the toy itself
+    std::string_view zone;    // where the claw grabs it
+    int grabFrame;            // the claw plays its grab from here ...
+    int holdFrame;            // ... and holds here until the drop
+    int dropFrame;            // the drop plays from here ...
+    int dropEnd;              // ... to here, where the claw goes back to rest on frame 1
+    std::string_view marker;  // shown once the toy is down
+    std::string_view flag;    // set on the room by the drop
 };
 // In the order the grab and drop tests run.
 constexpr std::array<Toy, 4> kToys = {{
@@ -96,7 +96,8 @@ void ClawMachine::press(int button) {
     RoomLink link = room();
     for (const Toy& toy : kToys) {
         auto turn = static_cast<std::size_t>(toy.turn);
-        if (button == 3 && claw->currentFrame() == 1 && over(toy.zone) && dropped_ == toy.turn && !grabbed_[turn]) {
+        if (button == 3 && claw->currentFrame() == 1 && over(toy.zone) && dropped_ == toy.turn &&
+            !grabbed_[turn]) {
             grabbed_[turn] = true;
             if (engine::Clip* t = require(toy.clip)) t->visible = false;
             if (engine::Clip* z = require(toy.zone)) z->visible = false;

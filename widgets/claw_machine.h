@@ -9,10 +9,10 @@
 namespace widgets {
 
 class ClawMachine final : public Widget {
-public:
+  public:
     ClawMachine(const engine::ClipInit& init, const WidgetContext& context);
 
-private:
+  private:
     void press(int button);
     void move(double dx);
     bool over(std::string_view zone) const;

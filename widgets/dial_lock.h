@@ -7,33 +7,33 @@
 namespace widgets {
 
 class DialLock : public Widget {
-public:
+  public:
     DialLock(const engine::ClipInit& init, const WidgetContext& context);
 
-protected:
+  protected:
     // Whether dial `dial` (1-based) showing `frame` fits the combination.
     virtual bool accepts(int dial, int frame) const;
 
-private:
+  private:
     void press(int k);
 };
 
 // `sol3` takes either of two faces on its first and its last dial.
 class EitherFaceLock final : public DialLock {
-public:
+  public:
     using DialLock::DialLock;
 
-private:
+  private:
     bool accepts(int dial, int frame) const override;
 };
 
 // `bbbpuz` has no fixed combination: dial J must show entry J of the room's `pusharray`, read at each test;
 // a missing entry fits nothing.
 class PushOrderLock final : public DialLock {
-public:
+  public:
     using DialLock::DialLock;
 
-private:
+  private:
     bool accepts(int dial, int frame) const override;
 };
 

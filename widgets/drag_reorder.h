@@ -10,10 +10,10 @@
 namespace widgets {
 
 class DragReorder final : public Widget {
-public:
+  public:
     DragReorder(const engine::ClipInit& init, const WidgetContext& context);
 
-private:
+  private:
     void press(int k);
     void move();
     void release();

@@ -11,10 +11,10 @@ namespace widgets {
 
 // `bulbpz4`: dials `s1`..`s4`, confirm buttons `z1`..`z4`, latches `ll1`..`ll4` on the room.
 class ConfirmLatchLock final : public Widget {
-public:
+  public:
     ConfirmLatchLock(const engine::ClipInit& init, const WidgetContext& context);
 
-private:
+  private:
     void confirm(int k);
     void dialTap(int k);
     void latchTest();
@@ -28,10 +28,10 @@ private:
 // `puzzleewheel`: wheels `puzK.sK` turned by the buttons `zK`; latched wheels send their holder `puzK`
 // to frame 2, where the holder's own animation runs.
 class OrderedLatchLock final : public Widget {
-public:
+  public:
     OrderedLatchLock(const engine::ClipInit& init, const WidgetContext& context);
 
-private:
+  private:
     void press(int k);
     void latch(int k);
     engine::Clip* wheel(int k) const;

@@ -11,14 +11,16 @@ constexpr std::array<std::string_view, 5> kAry2 = {"", "K", "I", "D", "S"};
 constexpr std::string_view kWord = "KIDS";
 }  // namespace
 
-LetterKeypad::LetterKeypad(const engine::ClipInit& init, const WidgetContext& context) : Widget(init, context) {
+LetterKeypad::LetterKeypad(const engine::ClipInit& init, const WidgetContext& context)
+    : Widget(init, context) {
     if (gatesHold(When::Build)) {
         wireControls([this](int k) { keyFun(k); });
-        if (engine::Clip* clear = require("s13")) wireButton(*clear, row().press, "clear_fun", [this] { clearFun(); });
+        if (engine::Clip* clear = require("s13"))
+            wireButton(*clear, row().press, "clear_fun", [this] { clearFun(); });
     }
     addFrameScript(1, [this] {
         stop();
-        if (!gatesHold(When::Build)) gotoAndStop(2);
+        if (room().flag("z1")) gotoAndStop(2);  // opened on an earlier visit
     });
     addFrameScript(2, [this] {
         stop();

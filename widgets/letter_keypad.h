@@ -9,10 +9,10 @@
 namespace widgets {
 
 class LetterKeypad final : public Widget {
-public:
+  public:
     LetterKeypad(const engine::ClipInit& init, const WidgetContext& context);
 
-private:
+  private:
     void keyFun(int k);
     void clearFun();
     engine::Clip* text() const { return require("text_mc"); }

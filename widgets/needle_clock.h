@@ -8,10 +8,10 @@
 namespace widgets {
 
 class NeedleClock final : public Widget {
-public:
+  public:
     NeedleClock(const engine::ClipInit& init, const WidgetContext& context);
 
-private:
+  private:
     void press();
     void move();
     void release();

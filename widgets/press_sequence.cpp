@@ -8,7 +8,8 @@ namespace {
 constexpr int kGlowOrderItem = 2;
 }
 
-PressSequence::PressSequence(const engine::ClipInit& init, const WidgetContext& context) : Widget(init, context) {
+PressSequence::PressSequence(const engine::ClipInit& init, const WidgetContext& context)
+    : Widget(init, context) {
     if (gatesHold(When::Build)) wireAtRowMoment([this](int k) { press(k); });
 }
 

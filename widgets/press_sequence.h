@@ -7,14 +7,14 @@
 namespace widgets {
 
 class PressSequence : public Widget {
-public:
+  public:
     PressSequence(const engine::ClipInit& init, const WidgetContext& context);
 
-protected:
+  protected:
     // Runs on the press that completes the order, before the solve.
     virtual void completed() {}
 
-private:
+  private:
     void press(int k);
     void clearMarks(bool frames);
     int counter_ = 0;
@@ -22,10 +22,10 @@ private:
 
 // `puzzleeglow` takes the room's item 2 out of the bar itself when its order is complete.
 class GlowOrderSequence final : public PressSequence {
-public:
+  public:
     using PressSequence::PressSequence;
 
-private:
+  private:
     void completed() override;
 };
 

@@ -61,10 +61,18 @@ void RoomLink::removeItem(int item) const {
 
 void RoomLink::apply(const Step& step) const {
     switch (step.kind) {
-        case Step::Kind::SetFlag: setFlag(step.name); break;
-        case Step::Kind::CallHook: call(step.name); break;
-        case Step::Kind::Jump: jump(step.name); break;
-        case Step::Kind::ChildFrame: childFrame(step.name, step.frame); break;
+        case Step::Kind::SetFlag:
+            setFlag(step.name);
+            break;
+        case Step::Kind::CallHook:
+            call(step.name);
+            break;
+        case Step::Kind::Jump:
+            jump(step.name);
+            break;
+        case Step::Kind::ChildFrame:
+            childFrame(step.name, step.frame);
+            break;
     }
 }
 

@@ -15,7 +15,7 @@ class Room;
 namespace widgets {
 
 class RoomLink {
-public:
+  public:
     // The room `widget` reports to now; empty when the widget is off the stage or no room runs.
     static RoomLink of(const engine::Clip& widget, Reach reach);
 
@@ -37,7 +37,7 @@ public:
 
     void apply(const Step& step) const;
 
-private:
+  private:
     explicit RoomLink(room::Room* room) : room_(room) {}
     room::Room* room_ = nullptr;
 };

@@ -74,10 +74,10 @@ struct Controls {
 
 // How a press sequence marks its keys.
 struct KeyMarks {
-    bool frameOnAccept = false;        // an accepted key shows frame 2
-    bool frameOnPress = false;         // every pressed key shows frame 2
-    bool restartClearsFrames = false;  // a restart puts every key back on frame 1
-    bool wrongRestarts = true;         // a wrong press restarts the order (else it is ignored)
+    bool frameOnAccept = false;                // an accepted key shows frame 2
+    bool frameOnPress = false;                 // every pressed key shows frame 2
+    bool restartClearsFrames = false;          // a restart puts every key back on frame 1
+    bool wrongRestarts = true;                 // a wrong press restarts the order (else it is ignored)
     std::optional<engine::Millis> clearAfter;  // every press clears all marks this long after it
 };
 
@@ -99,8 +99,8 @@ struct WidgetRow {
     int positions = 0;         // frames of a dial, or pictures of a tile
     std::vector<int> targets;  // per control: target frame, key order, target picture; or a count
     std::vector<Gate> gates;
-    std::vector<Step> atSolve;  // applied at the solve itself, before the delay
-    std::vector<Step> results;  // applied when the result delay ends
+    std::vector<Step> atSolve;                  // applied at the solve itself, before the delay
+    std::vector<Step> results;                  // applied when the result delay ends
     std::optional<engine::Millis> wiring;       // none: wired while the widget is being built
     std::optional<engine::Millis> resultDelay;  // none: the results follow in the same step
     Advert advert = Advert::AtSolve;

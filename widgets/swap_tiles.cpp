@@ -6,7 +6,6 @@
 #include <numeric>
 #include <utility>
 
-
 namespace widgets {
 
 SwapTiles::SwapTiles(const engine::ClipInit& init, const WidgetContext& context) : Widget(init, context) {
@@ -16,9 +15,7 @@ SwapTiles::SwapTiles(const engine::ClipInit& init, const WidgetContext& context)
     });
 }
 
-std::vector<int> SwapTiles::startPictures() const {
-    return shuffled(1, row().controls.count);
-}
+std::vector<int> SwapTiles::startPictures() const { return shuffled(1, row().controls.count); }
 
 void SwapTiles::showStartPictures() {
     std::vector<int> pictures = startPictures();

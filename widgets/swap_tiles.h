@@ -10,10 +10,10 @@
 namespace widgets {
 
 class SwapTiles : public Widget {
-public:
+  public:
     SwapTiles(const engine::ClipInit& init, const WidgetContext& context);
 
-protected:
+  protected:
     // The pictures the tiles show when the board starts, tile by tile.
     virtual std::vector<int> startPictures() const;
     // After each exchange of tiles j and k (j may equal k).
@@ -21,7 +21,7 @@ protected:
     virtual bool extraTest() const { return true; }
     void showStartPictures();
 
-private:
+  private:
     void press(int k);
     std::optional<int> pick_;  // the first pick's tile
 };
@@ -29,10 +29,10 @@ private:
 // `puzzlecarrow`: the exchanges must come in one order from the start arrangement; any other exchange puts
 // the board back to its start.
 class ArrowSwapTiles final : public SwapTiles {
-public:
+  public:
     using SwapTiles::SwapTiles;
 
-private:
+  private:
     std::vector<int> startPictures() const override;
     void exchanged(int j, int k) override;
     bool extraTest() const override { return exchanges_ == 4; }

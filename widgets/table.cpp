@@ -145,8 +145,10 @@ WidgetRow needleClock(std::string_view name, int turns, std::string_view flag, d
     r.family = Family::NeedleClock;
     r.make = &make<NeedleClock>;
     r.targets = {turns};
-    r.gates = {{"openscinary", When::FirstStep}, {"openscinary", When::LastStep},
-               {"ph49", When::Solve},         {"ph50", When::Solve}};
+    r.gates = {{"openscinary", When::FirstStep},
+               {"openscinary", When::LastStep},
+               {"ph49", When::Solve},
+               {"ph50", When::Solve}};
     r.atSolve = {setFlag(flag)};
     r.results = {jumpTo("s17")};
     r.advert = Advert::AfterResults;
@@ -169,22 +171,30 @@ std::vector<WidgetRow> placementTable() {
     std::vector<WidgetRow> t;
 
     // --- dial locks, levels 5 to 8 -----------------------------------------------------------------
-    t.push_back(dialLock("puzz1", 5, 4, 10, {9, 5, 2, 6}, testGate("gap14"), {setFlag("open1"), jumpTo("zoom3")}));
+    t.push_back(
+        dialLock("puzz1", 5, 4, 10, {9, 5, 2, 6}, testGate("gap14"), {setFlag("open1"), jumpTo("zoom3")}));
     t.push_back(dialLock("puzz2", 5, 4, 4, {2, 4, 1, 3}, testGate("gap15"), {childFrame("panel1.obj1", 3)}));
-    t.push_back(dialLock("clrpuzz3", 5, 4, 4, {1, 3, 2, 4}, testGate("gap16"), {setFlag("open3"), jumpTo("zoom8")}));
-    t.push_back(dialLock("puzz5", 5, 4, 10, {8, 6, 4, 2}, testGate("gap18"), {setFlag("open5"), jumpTo("zoom19")}));
-    t.push_back(dialLock("agepuz1", 6, 4, 10, {2, 10, 3, 2}, testGate("gap"), {setFlag("open1"), jumpTo("zoom3")}));
-    t.push_back(dialLock("clrpuz2", 6, 4, 4, {1, 4, 2, 3}, testGate("gap1"), {setFlag("open2"), jumpTo("zoom6")}));
-    t.push_back(dialLock("icepuz4", 6, 3, 3, {3, 1, 2}, testGate("gap2"), {setFlag("open4"), jumpTo("zoom9")}));
+    t.push_back(
+        dialLock("clrpuzz3", 5, 4, 4, {1, 3, 2, 4}, testGate("gap16"), {setFlag("open3"), jumpTo("zoom8")}));
+    t.push_back(
+        dialLock("puzz5", 5, 4, 10, {8, 6, 4, 2}, testGate("gap18"), {setFlag("open5"), jumpTo("zoom19")}));
+    t.push_back(
+        dialLock("agepuz1", 6, 4, 10, {2, 10, 3, 2}, testGate("gap"), {setFlag("open1"), jumpTo("zoom3")}));
+    t.push_back(
+        dialLock("clrpuz2", 6, 4, 4, {1, 4, 2, 3}, testGate("gap1"), {setFlag("open2"), jumpTo("zoom6")}));
+    t.push_back(
+        dialLock("icepuz4", 6, 3, 3, {3, 1, 2}, testGate("gap2"), {setFlag("open4"), jumpTo("zoom9")}));
     t.push_back(dialLock("carpuz5", 6, 4, 10, {6, 9, 4, 5}, testGate("gap11"),
                          {setFlag("open5"), callHook("freefun5"), childFrame("panel40.obj40", 2)}));
-    t.push_back(dialLock("ppuuzz1", 7, 3, 3, {3, 1, 2}, testGate("gap"), {setFlag("open1"), jumpTo("zoom3")}));
+    t.push_back(
+        dialLock("ppuuzz1", 7, 3, 3, {3, 1, 2}, testGate("gap"), {setFlag("open1"), jumpTo("zoom3")}));
     t.push_back(dialLock("tolby3", 7, 5, 26, {20, 15, 12, 2, 25}, testGate("gap9"),
                          {setFlag("open3"), callHook("freefun3"), jumpTo("zoom15")}));
     t.push_back(dialLock("clrp4", 7, 4, 4, {3, 4, 3, 2}, testGate("gap5"),
                          {setFlag("open4"), callHook("freefun4"), childFrame("panel9.obj9", 3)}));
     {
-        WidgetRow r = dialLock("bbbpuz", 7, 4, 4, {}, {}, {setFlag("open5"), callHook("freefun5"), jumpTo("zoom21")});
+        WidgetRow r =
+            dialLock("bbbpuz", 7, 4, 4, {}, {}, {setFlag("open5"), callHook("freefun5"), jumpTo("zoom21")});
         r.make = &make<PushOrderLock>;
         t.push_back(std::move(r));
     }
@@ -224,7 +234,8 @@ std::vector<WidgetRow> placementTable() {
                     {setFlag("open1"), callHook("freefun1"), jumpTo("zoom2")}, 300, false));
 
     // --- counting dial locks -------------------------------------------------------------------------
-    t.push_back(numberLock("numberMode", {"", "num", 4}, {4, 10, 9, 8}, "d12", {setFlag("d14"), jumpTo("zpg16")}));
+    t.push_back(
+        numberLock("numberMode", {"", "num", 4}, {4, 10, 9, 8}, "d12", {setFlag("d14"), jumpTo("zpg16")}));
     t.push_back(numberLock("numberMode2", {"", "n", 2}, {8, 6}, "d34", {setFlag("d15"), jumpTo("zpg16")}));
     t.push_back(roomCountingLock("puzzle1", {"", "s", 6}, 6, {1, 4, 6, 3, 2, 5}, {{"h13", When::Solve}},
                                  {setFlag("ph10"), setFlag("mi2"), callHook("moveinventory"), jumpTo("s5")}));
@@ -254,7 +265,8 @@ std::vector<WidgetRow> placementTable() {
                              {setFlag("openbutter"), childFrame("panel8_mc.bulbbox", 3)}));
     t.push_back(countingLock("puzzled1", 12, 10, {6, 10, 3}, walkGates({"opennature"}),
                              {setFlag("opennumber"), jumpTo("s7")}));
-    t.push_back(countingLock("puzzled2", 12, 4, {3, 4, 1, 2}, walkGates({"ph9"}), {setFlag("openlevel"), jumpTo("s11")}));
+    t.push_back(countingLock("puzzled2", 12, 4, {3, 4, 1, 2}, walkGates({"ph9"}),
+                             {setFlag("openlevel"), jumpTo("s11")}));
     t.push_back(countingLock("puzzled3", 12, 3, {1, 2, 3}, walkGates({"ph13", "ph14", "ph15"}),
                              {setFlag("opencoffee"), callHook("freefun1"), jumpTo("s13")}));
     t.push_back(countingLock("puzzled4", 12, 4, {4, 1, 2, 3}, walkGates({"use4", "ph16"}),
@@ -331,12 +343,12 @@ std::vector<WidgetRow> placementTable() {
         KeyMarks marks;
         marks.frameOnAccept = true;
         marks.restartClearsFrames = true;
-        WidgetRow r = pressSequence("sympuz", 5, {"", "s", 5}, {1, 2, 3, 4, 5},
-                                    {{"gap4", When::Build}, {"gap17", When::Solve}, {"gap22", When::Solve}},
-                                    {setFlag("open4"), childFrame("ppo.num", 2), childFrame("ppo.s1", 2),
-                                     childFrame("ppo.s2", 2), childFrame("ppo.s3", 2), childFrame("ppo.s4", 2),
-                                     childFrame("ppo.s5", 2)},
-                                    marks);
+        WidgetRow r = pressSequence(
+            "sympuz", 5, {"", "s", 5}, {1, 2, 3, 4, 5},
+            {{"gap4", When::Build}, {"gap17", When::Solve}, {"gap22", When::Solve}},
+            {setFlag("open4"), childFrame("ppo.num", 2), childFrame("ppo.s1", 2), childFrame("ppo.s2", 2),
+             childFrame("ppo.s3", 2), childFrame("ppo.s4", 2), childFrame("ppo.s5", 2)},
+            marks);
         r.mark = kOrangeGlow;
         t.push_back(std::move(r));
     }
@@ -344,18 +356,21 @@ std::vector<WidgetRow> placementTable() {
         KeyMarks marks;
         marks.frameOnPress = true;
         marks.clearAfter = 300;  // nothing on screen keeps the progress for long
-        WidgetRow r = pressSequence("puzzleecount", 13, {"puz", "s", 3}, {1, 1, 2, 2, 2, 3}, {{"ph2", When::Solve}},
-                                    {setFlag("opengear"), callHook("freefun1"), childFrame("panel5_mc.boxx", 3)},
-                                    marks);
+        WidgetRow r = pressSequence(
+            "puzzleecount", 13, {"puz", "s", 3}, {1, 1, 2, 2, 2, 3}, {{"ph2", When::Solve}},
+            {setFlag("opengear"), callHook("freefun1"), childFrame("panel5_mc.boxx", 3)}, marks);
         r.mark = kWhiteGlow;
         r.advert = Advert::AfterResults;
         t.push_back(std::move(r));
     }
     {
-        WidgetRow r = pressSequence("puzzleeglow", 13, {"", "s", 9}, {1, 2, 3, 4, 5, 6, 7, 8, 9},
-                                    {{"ph3", When::FirstStep}, {"n2", When::FirstStep},
-                                     {"ph3", When::LastStep}, {"n2", When::LastStep}},
-                                    {setFlag("openglow"), callHook("freefun2"), childFrame("boxcupboard", 3)}, {});
+        WidgetRow r =
+            pressSequence("puzzleeglow", 13, {"", "s", 9}, {1, 2, 3, 4, 5, 6, 7, 8, 9},
+                          {{"ph3", When::FirstStep},
+                           {"n2", When::FirstStep},
+                           {"ph3", When::LastStep},
+                           {"n2", When::LastStep}},
+                          {setFlag("openglow"), callHook("freefun2"), childFrame("boxcupboard", 3)}, {});
         r.make = &make<GlowOrderSequence>;
         r.mark = kWhiteGlow;
         r.resultDelay.reset();

@@ -7,7 +7,7 @@
 namespace widgets {
 
 class TimedReveal final : public Widget {
-public:
+  public:
     TimedReveal(const engine::ClipInit& init, const WidgetContext& context);
 };
 

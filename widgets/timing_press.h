@@ -12,19 +12,19 @@ namespace widgets {
 
 // `puzzlemovedog`: one button, the running animation `a1` and the progress clip `s1`.
 class StepWindowPress final : public Widget {
-public:
+  public:
     StepWindowPress(const engine::ClipInit& init, const WidgetContext& context);
 
-private:
+  private:
     void press();
 };
 
 // `puzzleeround`: the button `g1` stops the rings `s3`, `s2`, `s1` in that order, each inside its window.
 class RingStopPress final : public Widget {
-public:
+  public:
     RingStopPress(const engine::ClipInit& init, const WidgetContext& context);
 
-private:
+  private:
     void press();
     std::array<bool, 3> stopped_{};
 };
@@ -32,10 +32,10 @@ private:
 // `puzzleb5`: tiles `s1`..`s8` whose band clips `sK.s` cycle through four bands of twenty frames; a pair
 // counts when the bands seen at a first and a second pick form one of four ordered pairs.
 class BandPairPress final : public Widget {
-public:
+  public:
     BandPairPress(const engine::ClipInit& init, const WidgetContext& context);
 
-private:
+  private:
     void press(int k);
     int band(int tile) const;
     void freeze(int tile);

@@ -1,9 +1,9 @@
-#include "widgets/timing_press.h"
-
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
+
+#include "widgets/timing_press.h"
 
 namespace widgets {
 
@@ -15,7 +15,8 @@ constexpr std::array<int, 8> kStartFrames = {1, 21, 41, 61, 1, 21, 41, 61};
 constexpr std::array<std::pair<int, int>, 4> kPairs = {{{1, 3}, {4, 2}, {3, 4}, {2, 1}}};
 }  // namespace
 
-BandPairPress::BandPairPress(const engine::ClipInit& init, const WidgetContext& context) : Widget(init, context) {
+BandPairPress::BandPairPress(const engine::ClipInit& init, const WidgetContext& context)
+    : Widget(init, context) {
     after(*row().wiring, [this] {
         if (!gatesHold(When::Wiring)) return;  // inert for this visit, whatever changes later
         for (int k = 1; k <= row().controls.count; ++k)

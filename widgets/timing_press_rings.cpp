@@ -1,10 +1,9 @@
-#include "widgets/timing_press.h"
-
 #include <algorithm>
 #include <array>
 #include <cstddef>
 
 #include "engine/names.h"
+#include "widgets/timing_press.h"
 
 namespace widgets {
 
@@ -22,7 +21,8 @@ constexpr engine::Millis kButtonUp = 300;
 constexpr std::string_view kButton = "g1";
 }  // namespace
 
-RingStopPress::RingStopPress(const engine::ClipInit& init, const WidgetContext& context) : Widget(init, context) {
+RingStopPress::RingStopPress(const engine::ClipInit& init, const WidgetContext& context)
+    : Widget(init, context) {
     after(*row().wiring, [this] {
         if (engine::Clip* ring = require("s1")) ring->gotoAndPlay(2);
         if (engine::Clip* button = require(kButton))
@@ -55,7 +55,8 @@ void RingStopPress::press() {
             stopped_[i] = true;
         }
     }
-    if (!std::all_of(stopped_.begin(), stopped_.end(), [](bool s) { return s; }) || !gatesHold(When::Test)) return;
+    if (!std::all_of(stopped_.begin(), stopped_.end(), [](bool s) { return s; }) || !gatesHold(When::Test))
+        return;
     applyResults(row().results);
     interAdFun(runtime());
     unwireButton(*button, engine::Event::Down, row().handler);

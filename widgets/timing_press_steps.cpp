@@ -1,8 +1,7 @@
-#include "widgets/timing_press.h"
-
 #include <array>
 
 #include "engine/names.h"
+#include "widgets/timing_press.h"
 
 namespace widgets {
 
@@ -12,7 +11,8 @@ struct StepWindow {
     int mark;         // the clip `a1.t.cN` marked when the step succeeds
 };
 // Step k is tried while `s1` shows frame k; the windows do not overlap, so a press completes one step.
-constexpr std::array<StepWindow, 5> kSteps = {{{14, 33, 1}, {122, 138, 5}, {96, 110, 4}, {41, 58, 2}, {69, 83, 3}}};
+constexpr std::array<StepWindow, 5> kSteps = {
+    {{14, 33, 1}, {122, 138, 5}, {96, 110, 4}, {41, 58, 2}, {69, 83, 3}}};
 }  // namespace
 
 StepWindowPress::StepWindowPress(const engine::ClipInit& init, const WidgetContext& context)
@@ -36,7 +36,8 @@ void StepWindowPress::press() {
             progress->gotoAndStop(step + 1);
             continue;
         }
-        if (engine::Clip* button = require("button")) unwireButton(*button, engine::Event::Down, row().handler);
+        if (engine::Clip* button = require("button"))
+            unwireButton(*button, engine::Event::Down, row().handler);
         solve();
         return;
     }

@@ -29,16 +29,15 @@ bool Widget::gatesHold(When when) const {
     });
 }
 
-engine::Clip* Widget::controlIn(const Controls& controls, int k) const {
-    std::string path(controls.container);
+engine::Clip* Widget::control(int k) const {
+    std::string path(row_->controls.container);
     if (!path.empty()) path += '.';
-    path += engine::composeName(controls.prefix, k);
+    path += engine::composeName(row_->controls.prefix, k);
     return require(path);
 }
 
-engine::Clip* Widget::control(int k) const { return controlIn(row_->controls, k); }
-
-void Widget::wireButton(engine::Clip& button, engine::Event press, std::string_view key, std::function<void()> fn) {
+void Widget::wireButton(engine::Clip& button, engine::Event press, std::string_view key,
+                        std::function<void()> fn) {
     button.handCursor = true;
     button.on(press, std::string(key), std::move(fn));
 }
@@ -50,7 +49,8 @@ void Widget::unwireButton(engine::Clip& button, engine::Event press, std::string
 
 void Widget::wireControls(const std::function<void(int)>& onPress) {
     for (int k = 1; k <= row_->controls.count; ++k)
-        if (engine::Clip* c = control(k)) wireButton(*c, row_->press, row_->handler, [onPress, k] { onPress(k); });
+        if (engine::Clip* c = control(k))
+            wireButton(*c, row_->press, row_->handler, [onPress, k] { onPress(k); });
 }
 
 void Widget::unwireControls() {

@@ -13,10 +13,10 @@
 namespace widgets {
 
 class Widget : public engine::Clip {
-public:
+  public:
     Widget(const engine::ClipInit& init, const WidgetContext& context);
 
-protected:
+  protected:
     const WidgetRow& row() const { return *row_; }
     // A shuffled order of low .. high, drawn from the game's random source.
     std::vector<int> shuffled(int low, int high) const;
@@ -27,7 +27,6 @@ protected:
 
     // Control k of the row's controls (1-based); a missing one is reported.
     engine::Clip* control(int k) const;
-    engine::Clip* controlIn(const Controls& controls, int k) const;
 
     // At the row's wiring moment (during the build or after a delay), and only if the gates read at
     // wiring hold then, every control gets the hand cursor and the row's press handler, which is told
@@ -36,7 +35,8 @@ protected:
     void wireControls(const std::function<void(int)>& onPress);
     void unwireControls();
     // Any pressable child: the hand cursor and a handler under `key`; registering it again changes nothing.
-    void wireButton(engine::Clip& button, engine::Event press, std::string_view key, std::function<void()> fn);
+    void wireButton(engine::Clip& button, engine::Event press, std::string_view key,
+                    std::function<void()> fn);
     void unwireButton(engine::Clip& button, engine::Event press, std::string_view key);
 
     // Ends a solve as the row says: controls off (unless they stay live), then the results after the
@@ -44,7 +44,7 @@ protected:
     void solve();
     void applyResults(const std::vector<Step>& steps) const;
 
-private:
+  private:
     std::shared_ptr<const WidgetRow> row_;
 };
 

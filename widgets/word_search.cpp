@@ -30,7 +30,8 @@ WordSearch::WordSearch(const engine::ClipInit& init, const WidgetContext& contex
     });
 }
 
-void WordSearch::eachCell(const std::function<void(engine::Clip&, std::optional<std::size_t>, int)>& fn) const {
+void WordSearch::eachCell(
+    const std::function<void(engine::Clip&, std::optional<std::size_t>, int)>& fn) const {
     for (std::size_t w = 0; w < kWords.size(); ++w)
         for (int l = 1; l <= kWords[w].letters; ++l)
             if (engine::Clip* cell = require(engine::composeName(kWords[w].prefix, l))) fn(*cell, w, l);

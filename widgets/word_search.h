@@ -10,10 +10,10 @@
 namespace widgets {
 
 class WordSearch final : public Widget {
-public:
+  public:
     WordSearch(const engine::ClipInit& init, const WidgetContext& context);
 
-private:
+  private:
     // Calls `fn` for every cell with the cell's word and letter (a decoy has no word).
     void eachCell(const std::function<void(engine::Clip&, std::optional<std::size_t>, int)>& fn) const;
     void press(std::size_t word, int letter);

@@ -25,7 +25,7 @@ TEST(PlacementTable, HoldsEveryClassOnceWithItsFamily) {
     }
     EXPECT_EQ(table.size(), 66u);
     const std::map<Family, int> expected{
-        {Family::DialLock, 26},    {Family::CountingDialLock, 19}, {Family::SwapTiles, 5},
+        {Family::DialLock, 26},     {Family::CountingDialLock, 19}, {Family::SwapTiles, 5},
         {Family::PressSequence, 4}, {Family::TimingPress, 3},       {Family::LatchingDialLock, 2},
         {Family::NeedleClock, 2},   {Family::LetterKeypad, 1},      {Family::TimedReveal, 1},
         {Family::DragReorder, 1},   {Family::WordSearch, 1},        {Family::ClawMachine, 1}};
@@ -34,7 +34,8 @@ TEST(PlacementTable, HoldsEveryClassOnceWithItsFamily) {
 
 TEST(PlacementTable, ControlsAndTargetsFitTheSceneData) {
     engine::SceneLibrary library;
-    engine::LoadResult r = engine::loadSceneFiles({std::string(PLUMBROOK_SCENE_DIR) + "/widgets.json"}, library);
+    engine::LoadResult r =
+        engine::loadSceneFiles({std::string(PLUMBROOK_SCENE_DIR) + "/widgets.json"}, library);
     for (const std::string& e : r.errors) ADD_FAILURE() << e;
     auto childSymbol = [&](const engine::Symbol* s, std::string_view path) -> const engine::Symbol* {
         while (s) {

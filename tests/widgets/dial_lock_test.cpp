@@ -129,9 +129,11 @@ TEST_P(DialLocks, OpensOnlyOnATapMadeWhileTheGateHolds) {
     EXPECT_EQ(adverts(), 1);
 }
 
-TEST_P(DialLocks, LeavingBeforeTheResultsAppliesNone) {
+// The members whose results wait for a delay.
+class DelayedDialLocks : public DialLocks {};
+
+TEST_P(DelayedDialLocks, LeavingBeforeTheResultsAppliesNone) {
     const DialCase& c = GetParam();
-    if (c.delay == 0) GTEST_SKIP() << "its results follow in the solving tap";
     openLevel(c.level);
     setFlag(c.gate);
     enter(c.view);
@@ -162,7 +164,16 @@ TEST_P(DialLocks, LeavingBeforeTheResultsAppliesNone) {
 
 void PrintTo(const DialCase& c, std::ostream* os) { *os << c.widget; }
 
+std::vector<DialCase> delayed() {
+    std::vector<DialCase> out;
+    for (const DialCase& c : kCases)
+        if (c.delay > 0) out.push_back(c);
+    return out;
+}
+
 INSTANTIATE_TEST_SUITE_P(Members, DialLocks, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.widget); });
+INSTANTIATE_TEST_SUITE_P(Members, DelayedDialLocks, ::testing::ValuesIn(delayed()),
                          [](const auto& info) { return std::string(info.param.widget); });
 
 class DialLock : public WidgetTest {};

@@ -11,7 +11,7 @@ namespace widgets::test {
 namespace {
 
 class DragReorder : public WidgetTest {
-protected:
+  protected:
     explicit DragReorder(std::uint64_t seed = 1) : WidgetTest(seed) {}
     void show() {
         openLevel(5);
@@ -88,12 +88,13 @@ TEST_F(DragReorder, OverTwoPiecesTheLowerMovesAndOverTheEmptyPlaceNothingMoves) 
 
 TEST_F(DragReorder, ASecondPressDuringADragIsIgnoredAndLeavingEndsTheDrag) {
     show();
+    const engine::Point third = centre(3);
     runtime->pointerDown(centre(1));
     runtime->pointerDown(centre(2));  // a second finger
-    EXPECT_EQ(frame(piece(2)) == 6, false);
+    EXPECT_NE(frame(piece(2)), 6);
     enter("bg1");
-    runtime->pointerMove(centre(3));
-    runtime->pointerUp(centre(3));
+    runtime->pointerMove(third);
+    runtime->pointerUp(third);
     enter("zoom20");
     EXPECT_EQ(room->find("tig.puzz.addpuzzle"), nullptr);
 }
@@ -107,7 +108,7 @@ std::uint64_t orderedSeed() {
 }
 
 class OrderedDeal : public DragReorder {
-protected:
+  protected:
     OrderedDeal() : DragReorder(orderedSeed()) {}
 };
 

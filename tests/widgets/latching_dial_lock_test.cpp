@@ -8,7 +8,7 @@ namespace widgets::test {
 namespace {
 
 class ConfirmLatchLock : public WidgetTest {
-protected:
+  protected:
     void show() {
         openLevel(8);
         giveItem(7);
@@ -89,7 +89,7 @@ TEST_F(ConfirmLatchLock, LatchesOutlastTheVisitAndARevisitOpensOnceOnItsFirstPre
     EXPECT_FALSE(clip("bulbpz4.s1").glow.has_value()) << "a new widget looks unlatched";
     latchByButton(3, 4);
     latchByButton(4, 3);  // the fourth latch: all four are on the room
-    enter("bg1");  // leave before the 100 ms: nothing is applied
+    enter("bg1");         // leave before the 100 ms: nothing is applied
     advance(1000);
     EXPECT_FALSE(flag("open41"));
 
@@ -108,7 +108,7 @@ TEST_F(ConfirmLatchLock, LatchesOutlastTheVisitAndARevisitOpensOnceOnItsFirstPre
 }
 
 class OrderedLatchLock : public WidgetTest {
-protected:
+  protected:
     const std::string w = "wheelpuzz.colorspuz.";
     void show() {
         openLevel(13);

@@ -8,7 +8,7 @@ namespace widgets::test {
 namespace {
 
 class LetterKeypad : public WidgetTest {
-protected:
+  protected:
     void show() {
         openLevel(3);
         enter("w_paswrd");

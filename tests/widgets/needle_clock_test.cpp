@@ -1,6 +1,7 @@
 // Needle clocks: turns counted by sweeping the needle's tip over five marks and the finish in order,
 // each clock's flag, and the pair's end by the clock that finishes second.
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <string>
 
@@ -10,18 +11,24 @@ namespace widgets::test {
 namespace {
 
 class NeedleClock : public WidgetTest {
-protected:
+  protected:
     void show(bool unlocked = true) {
         openLevel(12);
         if (unlocked) setFlag("openscinary");
         enter("s18");
     }
+    // A point on the marks' circle; the clock's centre is noted once, since the pair's end takes the
+    // clocks off the screen in the middle of a sweep.
     engine::Point at(const std::string& clock, double degrees) {
-        engine::Point c = clip(clock).localToGlobal({0, 0});
+        auto [it, fresh] = centres.try_emplace(clock);
+        if (fresh) it->second = clip(clock).localToGlobal({0, 0});
+        const engine::Point c = it->second;
         double r = degrees * std::numbers::pi / 180;
         return {c.x + 80 * std::cos(r), c.y + 80 * std::sin(r)};
     }
-    void grab(const std::string& clock) { runtime->pointerDown(clip(clock + ".bigneedle1").localToGlobal({0, 0})); }
+    void grab(const std::string& clock) {
+        runtime->pointerDown(clip(clock + ".bigneedle1").localToGlobal({0, 0}));
+    }
     // Sweeps the pointer clockwise from one angle to another in 10-degree moves.
     void sweep(const std::string& clock, double from, double to) {
         for (double a = from; a <= to; a += 10) runtime->pointerMove(at(clock, a));
@@ -33,6 +40,7 @@ protected:
         runtime->pointerUp(at(clock, 230));
     }
     std::string count(const std::string& clock) { return clip(clock + ".wh_tx1").text(); }
+    std::map<std::string, engine::Point> centres;
 };
 
 TEST_F(NeedleClock, TheNeedleFollowsThePointerWithItsOffset) {
@@ -64,7 +72,7 @@ TEST_F(NeedleClock, NothingCountsBeforeTheTelevisionIsOn) {
     show(false);
     turns("puzzledclock", 2);
     EXPECT_FALSE(flag("ph49"));
-    EXPECT_NE(count("puzzledclock"), "1");
+    EXPECT_EQ(count("puzzledclock"), "0");
 }
 
 TEST_F(NeedleClock, MarksOutOfOrderAndTheFinishTooEarlyCountNothing) {
@@ -74,7 +82,7 @@ TEST_F(NeedleClock, MarksOutOfOrderAndTheFinishTooEarlyCountNothing) {
     sweep("puzzledclock", 180, 230);  // over the finish at progress 3
     sweep("puzzledclock", -40, 0);    // back over hit2 the wrong way: no reset either
     runtime->pointerUp(at("puzzledclock", 0));
-    EXPECT_NE(count("puzzledclock"), "1");
+    EXPECT_EQ(count("puzzledclock"), "0");
     grab("puzzledclock");
     sweep("puzzledclock", 20, 230);  // hit3 again, hit4, hit5, the finish
     runtime->pointerUp(at("puzzledclock", 230));
@@ -87,9 +95,9 @@ TEST_F(NeedleClock, OnlyTheGrabbedClockListensAndASecondPressIsIgnored) {
     grab("puzzledclock");
     sweep("puzzled1clock", -100, 230);  // the pointer goes round the other clock
     runtime->pointerUp(at("puzzled1clock", 230));
-    EXPECT_NE(count("puzzled1clock"), "1");
+    EXPECT_EQ(count("puzzled1clock"), "0");
     sweep("puzzledclock", -100, 230);  // after the release nothing listens
-    EXPECT_NE(count("puzzledclock"), "1");
+    EXPECT_EQ(count("puzzledclock"), "0");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace widgets::test {
 namespace {
 
 class PressSequence : public WidgetTest {
-protected:
+  protected:
     void press(const std::string& widget, const std::vector<int>& keys) {
         for (int k : keys) tap(widget + ".s" + std::to_string(k));
     }

@@ -27,13 +27,21 @@ const std::vector<SwapCase> kCases = {
     {"puzzleb1", 10, "s18", {1, 2, 3, 4, 5, 6, 7, 8, 9}, {"ph12"}, "openhouse", 0, "s4", nullptr, 0},
     {"puzzleb2", 10, "s19", {1, 2, 3, 4, 5, 6, 7, 8, 9}, {"ph13"}, "openred", 0, "s4", nullptr, 0},
     {"puzzledswap", 12, "w_puzzledswap", {2, 3, 1}, {"ph4"}, "opennature", 0, nullptr, "scinarry", 3},
-    {"swappuz2", 7, "zoom9", {16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, {"gap30", "gap31"}, "open2", 20,
-     "zoom10", nullptr, 0},
+    {"swappuz2",
+     7,
+     "zoom9",
+     {16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+     {"gap30", "gap31"},
+     "open2",
+     20,
+     "zoom10",
+     nullptr,
+     0},
 };
 void PrintTo(const SwapCase& c, std::ostream* os) { *os << c.name; }
 
 class SwapBoards : public WidgetTest, public ::testing::WithParamInterface<SwapCase> {
-protected:
+  protected:
     std::string tile(int k) const { return std::string(GetParam().name) + ".s" + std::to_string(k); }
     // Exchanges tiles until every one shows its target.
     void sort() {
@@ -59,7 +67,8 @@ TEST_P(SwapBoards, DealsFromTheRandomSourceAndOpensOnceSortedWithItsGates) {
     // The deal is the shuffle of the game's random source, here seeded.
     shell::fakes::SeededRandom same(1);
     std::vector<int> deal = nature::randomNumber(same).generateRandom(1, static_cast<int>(c.target.size()));
-    for (int k = 1; k <= static_cast<int>(deal.size()); ++k) EXPECT_EQ(frame(tile(k)), deal[static_cast<std::size_t>(k - 1)]);
+    for (int k = 1; k <= static_cast<int>(deal.size()); ++k)
+        EXPECT_EQ(frame(tile(k)), deal[static_cast<std::size_t>(k - 1)]);
 
     sort();
     tap(tile(1));
@@ -115,7 +124,7 @@ TEST_F(SwapTiles, TheSixteenTileBoardGlowsOnAPendingPick) {
 }
 
 class ArrowBoard : public WidgetTest {
-protected:
+  protected:
     void exchange(int j, int k) {
         tap("puzzlecarrow.s" + std::to_string(j));
         tap("puzzlecarrow.s" + std::to_string(k));
@@ -180,7 +189,7 @@ std::uint64_t seedDealing(std::vector<int> order) {
 }
 
 class SortedDeal : public WidgetTest {
-protected:
+  protected:
     SortedDeal() : WidgetTest(seedDealing({2, 3, 1})) {}
 };
 

@@ -5,7 +5,7 @@ namespace widgets::test {
 namespace {
 
 class TimedReveal : public WidgetTest {
-protected:
+  protected:
     void show() {
         openLevel(9);
         enter("w_sobj10");

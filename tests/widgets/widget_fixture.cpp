@@ -57,7 +57,8 @@ void WidgetTest::tap(const std::string& path) {
     engine::Clip* hit = runtime->hitTest(centre);
     bool ok = false;
     for (engine::Clip* at = hit; at; at = at->parent()) ok = ok || at == &c;
-    EXPECT_TRUE(ok) << "a press on '" << path << "' would land on '" << (hit ? hit->path() : "the stage") << "'";
+    EXPECT_TRUE(ok) << "a press on '" << path << "' would land on '" << (hit ? hit->path() : "the stage")
+                    << "'";
     runtime->pointerDown(centre);
     runtime->pointerUp(centre);
 }

@@ -16,7 +16,7 @@
 namespace widgets::test {
 
 class WidgetTest : public ::testing::Test {
-protected:
+  protected:
     explicit WidgetTest(std::uint64_t seed = 1);
     void TearDown() override;
 
