@@ -1,8 +1,8 @@
 #include "app/plumbrook_boot.h"
 
+#include "app/game.h"
 #include "platform/corvane.h"
 #include "platform/report.h"
-#include "app/game.h"
 #include "shell/settings.h"
 #include "shell/shell.h"
 
@@ -16,7 +16,7 @@ DesktopServices::DesktopServices(shell::EventLoop& loop)
 
 shell::Services DesktopServices::bundle(shell::Sound& sound, shell::Accelerometer& accelerometer,
                                         shell::Lifecycle& lifecycle) {
-    return shell::Services{*store,   sound,         downloader, digest,    loader,
+    return shell::Services{*store,  sound,   downloader,    digest,    loader,
                            browser, adverts, accelerometer, lifecycle, random};
 }
 

@@ -25,7 +25,8 @@ struct DesktopServices {
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
 
-    shell::Services bundle(shell::Sound& sound, shell::Accelerometer& accelerometer, shell::Lifecycle& lifecycle);
+    shell::Services bundle(shell::Sound& sound, shell::Accelerometer& accelerometer,
+                           shell::Lifecycle& lifecycle);
 
     platform::PosixFileSystem fileSystem;
     std::unique_ptr<platform::FileStore> store;

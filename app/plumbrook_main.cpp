@@ -35,7 +35,8 @@ struct Options {
     std::optional<std::string> screenshot;
 };
 
-constexpr const char* kUsage = "usage: plumbrook [--windowed] [--scenes DIR] [--root SYMBOL] [--screenshot FILE]\n";
+constexpr const char* kUsage =
+    "usage: plumbrook [--windowed] [--scenes DIR] [--root SYMBOL] [--screenshot FILE]\n";
 
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -83,9 +84,9 @@ int main(int argc, char** argv) {
     const std::string fontPath = sdl::findDejaVuSans(error);
     if (fontPath.empty()) return fail(error);
     const engine::StageSettings& stage = library.stage();
-    std::unique_ptr<sdl::Window> window = sdl::Window::open(static_cast<int>(std::lround(stage.width)),
-                                                            static_cast<int>(std::lround(stage.height)),
-                                                            options.windowed, error);
+    std::unique_ptr<sdl::Window> window =
+        sdl::Window::open(static_cast<int>(std::lround(stage.width)),
+                          static_cast<int>(std::lround(stage.height)), options.windowed, error);
     if (!window) return fail(error);
 
     // The runtime outlives everything the game is given; the game leaves the stage before they go.
@@ -112,8 +113,9 @@ int main(int argc, char** argv) {
     sdl::AdvertOverlay adverts(desktop.adverts);
     std::optional<sdl::Screenshot> screenshot;
     if (options.screenshot) screenshot = sdl::Screenshot{*options.screenshot, titleScreen};
-    sdl::MainLoop loop({runtime, *window, text, lifecycle, sound, [&events] { events.drain(); }, adverts, sensor.get()},
-                       std::move(screenshot));
+    sdl::MainLoop loop(
+        {runtime, *window, text, lifecycle, sound, [&events] { events.drain(); }, adverts, sensor.get()},
+        std::move(screenshot));
     const int status = loop.run();
     app::takeDown(runtime);
     return status;

@@ -12,7 +12,7 @@
 namespace platform::sdl {
 
 class SensorAccelerometer final : public shell::Accelerometer {
-public:
+  public:
     // Null when SDL knows no accelerometer on this machine.
     static std::unique_ptr<SensorAccelerometer> find();
     ~SensorAccelerometer() override;
@@ -25,7 +25,7 @@ public:
     // From the main loop, for every SDL_SENSORUPDATE.
     void handle(const SDL_SensorEvent& event);
 
-private:
+  private:
     explicit SensorAccelerometer(int deviceIndex) : deviceIndex_(deviceIndex) {}
 
     int deviceIndex_;

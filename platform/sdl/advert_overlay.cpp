@@ -23,16 +23,18 @@ void AdvertOverlay::draw(SceneRenderer& renderer, const StageView& view) const {
         const engine::Rect r = bannerRect(view, banner.width, banner.height);
         renderer.fillRect(r, 0x3A3A3A, 1);
         renderer.fillRect(grown(r, -ppp, -ppp), 0xF2F2EC, 1);
-        renderer.drawCentredText("Advertisement", r.centre(), static_cast<int>(std::lround(14 * ppp)), 0x505050, 1);
+        renderer.drawCentredText("Advertisement", r.centre(), static_cast<int>(std::lround(14 * ppp)),
+                                 0x505050, 1);
     }
     if (covering()) {
-        const engine::Rect all{0, 0, static_cast<double>(view.outputWidth), static_cast<double>(view.outputHeight)};
+        const engine::Rect all{0, 0, static_cast<double>(view.outputWidth),
+                               static_cast<double>(view.outputHeight)};
         renderer.fillRect(all, 0x101014, 1);
         const engine::Point c = all.centre();
-        renderer.drawCentredText("Advertisement", {c.x, c.y - 24 * ppp}, static_cast<int>(std::lround(36 * ppp)),
-                                 0xF0F0F0, 1);
-        renderer.drawCentredText("Click to close", {c.x, c.y + 24 * ppp}, static_cast<int>(std::lround(18 * ppp)),
-                                 0xB0B0B0, 1);
+        renderer.drawCentredText("Advertisement", {c.x, c.y - 24 * ppp},
+                                 static_cast<int>(std::lround(36 * ppp)), 0xF0F0F0, 1);
+        renderer.drawCentredText("Click to close", {c.x, c.y + 24 * ppp},
+                                 static_cast<int>(std::lround(18 * ppp)), 0xB0B0B0, 1);
     }
 }
 

@@ -15,7 +15,7 @@ namespace platform::sdl {
 engine::Rect bannerRect(const StageView& view, int width, int height);
 
 class AdvertOverlay {
-public:
+  public:
     explicit AdvertOverlay(platform::StandInAdverts& adverts) : adverts_(adverts) {}
 
     void draw(SceneRenderer& renderer, const StageView& view) const;
@@ -23,9 +23,11 @@ public:
     // closes it.
     bool takes(const InputAction& action);
     // A shown interstitial covers the whole window.
-    bool covering() const { return adverts_.interstitial() == platform::StandInAdverts::Interstitial::Showing; }
+    bool covering() const {
+        return adverts_.interstitial() == platform::StandInAdverts::Interstitial::Showing;
+    }
 
-private:
+  private:
     platform::StandInAdverts& adverts_;
     bool gamePress_ = false;     // a press the game received, whose release it must get too
     bool overlayPress_ = false;  // a press on the interstitial

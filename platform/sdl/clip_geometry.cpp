@@ -23,7 +23,8 @@ std::vector<engine::Point> outline(engine::Shape shape, const engine::Rect& r, c
         points.reserve(kEllipsePoints);
         for (int i = 0; i < kEllipsePoints; ++i) {
             const double angle = 2 * std::numbers::pi * i / kEllipsePoints;
-            points.push_back(t.apply({c.x + r.width / 2 * std::cos(angle), c.y + r.height / 2 * std::sin(angle)}));
+            points.push_back(
+                t.apply({c.x + r.width / 2 * std::cos(angle), c.y + r.height / 2 * std::sin(angle)}));
         }
         return points;
     }

@@ -27,8 +27,8 @@ double pixelScale(const engine::Transform& t);
 // The clip's own alpha within its parent's, each clamped to 0..1 as it is drawn.
 double drawnAlpha(double parentAlpha, double alpha);
 
-// A target of the player's presses: it takes part in hit testing and something reacts when it is pressed, clicked or released, or it
-// shows the hand cursor.
+// A target of the player's presses: it takes part in hit testing and something reacts when it is pressed,
+// clicked or released, or it shows the hand cursor.
 bool pressable(const engine::Clip& clip);
 
 // What the clip shows as its caption: the scene data's caption for its frame, or the instance name of

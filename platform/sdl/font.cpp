@@ -1,10 +1,10 @@
 #include "platform/sdl/font.h"
 
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string_view>
-#include <unistd.h>
 
 namespace platform::sdl {
 
@@ -23,7 +23,7 @@ std::string askFontconfig() {
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
     std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> match(FcFontMatch(config, pattern.get(), &result),
-                                                                   &FcPatternDestroy);
+                                                                  &FcPatternDestroy);
     if (!match) return {};
     FcChar8* family = nullptr;
     FcChar8* file = nullptr;

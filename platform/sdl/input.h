@@ -30,14 +30,14 @@ struct InputAction {
 };
 
 class InputTranslator {
-public:
+  public:
     InputAction translate(const SDL_Event& event, const StageView& view);
 
-private:
+  private:
     InputAction window(const SDL_WindowEvent& event);
     static InputAction key(const SDL_KeyboardEvent& event);
 
-    bool focused_ = true;  // the app starts in the foreground
+    bool focused_ = true;                 // the app starts in the foreground
     std::optional<SDL_FingerID> finger_;  // the finger that is the pointer while it touches
 };
 

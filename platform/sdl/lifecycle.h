@@ -10,7 +10,7 @@
 namespace platform::sdl {
 
 class WindowLifecycle final : public shell::Lifecycle {
-public:
+  public:
     explicit WindowLifecycle(Window& window) : window_(window) {}
 
     void onActivate(std::function<void()> fn) override { activate_ = std::move(fn); }
@@ -28,7 +28,7 @@ public:
     void deactivated() const;
     bool quitRequested() const { return quitRequested_; }
 
-private:
+  private:
     Window& window_;
     std::function<void()> activate_;
     std::function<void()> deactivate_;

@@ -41,7 +41,8 @@ int MainLoop::run() {
         // second: SDL turns an interrupt or termination signal into a quit event only when it next
         // gathers events, and a wait without end would never get there.
         engine::Millis timeout = kLongestSleep;
-        if (p_.runtime.nextDeadline(when)) timeout = std::clamp<engine::Millis>(when - now(), 0, kLongestSleep);
+        if (p_.runtime.nextDeadline(when))
+            timeout = std::clamp<engine::Millis>(when - now(), 0, kLongestSleep);
         SDL_Event event;
         if (!SDL_WaitEventTimeout(&event, static_cast<int>(timeout))) continue;
         changed = true;

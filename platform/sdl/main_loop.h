@@ -39,12 +39,12 @@ struct LoopParts {
 };
 
 class MainLoop {
-public:
+  public:
     explicit MainLoop(LoopParts parts, std::optional<Screenshot> screenshot = std::nullopt);
     // Runs until the game quits; the process's exit status.
     int run();
 
-private:
+  private:
     engine::Millis now() const;
     void handle(const SDL_Event& event);
     void close();

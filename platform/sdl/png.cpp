@@ -38,7 +38,8 @@ std::vector<std::uint8_t> encodePng(int width, int height, std::span<const std::
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::vector<std::uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK)
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_SPEED) !=
+        Z_OK)
         return {};
     packed.resize(packedSize);
 
@@ -56,7 +57,8 @@ std::vector<std::uint8_t> encodePng(int width, int height, std::span<const std::
 
 bool writeFile(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (file)
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (file) file.close();
     if (!file) {
         error = "cannot write " + path + ": " + std::strerror(errno);

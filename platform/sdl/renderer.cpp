@@ -9,7 +9,7 @@ namespace platform::sdl {
 
 namespace {
 
-constexpr double kTextPadding = 4;  // between a text field's edge and its text, in the clip's units
+constexpr double kTextPadding = 4;        // between a text field's edge and its text, in the clip's units
 constexpr int kSmallestReadableText = 4;  // pixels
 
 SDL_Color colourOf(std::uint32_t rgb, double alpha) {
@@ -49,8 +49,8 @@ void SceneRenderer::drawClip(const engine::Clip& clip, double parentAlpha, const
             // An invisible hotspot still shows the player where it is.
             const double edge = 2 / std::max(pixelScale(t), 1e-6);
             const SDL_Color line = colourOf(0xFFFFFF, 0.45 * alpha);
-            fillRing(outline(engine::Shape::Rect, own, t), outline(engine::Shape::Rect, grown(own, edge, edge), t),
-                     line, line);
+            fillRing(outline(engine::Shape::Rect, own, t),
+                     outline(engine::Shape::Rect, grown(own, edge, edge), t), line, line);
         }
     }
     drawTexts(clip, t, alpha);
@@ -70,22 +70,24 @@ void SceneRenderer::drawGlow(const engine::Clip& clip, const engine::Transform& 
         double sx = 0, sy = 0;
         axisScales(clip.stageTransform(), sx, sy);
         if (sx <= 0 || sy <= 0) return;
-        const engine::Shape shape = clip.look().shape == engine::Shape::Ellipse ? engine::Shape::Ellipse
-                                                                                 : engine::Shape::Rect;
-        fillRing(outline(shape, own, t), outline(shape, grown(own, g.blurX / sx, g.blurY / sy), t), inner, outer);
+        const engine::Shape shape =
+            clip.look().shape == engine::Shape::Ellipse ? engine::Shape::Ellipse : engine::Shape::Rect;
+        fillRing(outline(shape, own, t), outline(shape, grown(own, g.blurX / sx, g.blurY / sy), t), inner,
+                 outer);
         return;
     }
     // A clip drawn only by its children glows around all of them.
     const engine::Rect bounds = clip.stageBounds();
     if (bounds.empty()) return;
     const engine::Transform s = view.stageToOutput();
-    fillRing(outline(engine::Shape::Rect, bounds, s), outline(engine::Shape::Rect, grown(bounds, g.blurX, g.blurY), s),
-             inner, outer);
+    fillRing(outline(engine::Shape::Rect, bounds, s),
+             outline(engine::Shape::Rect, grown(bounds, g.blurX, g.blurY), s), inner, outer);
 }
 
 void SceneRenderer::drawTexts(const engine::Clip& clip, const engine::Transform& t, double alpha) {
     const engine::Rect own = clip.ownRect();
-    if (const std::string caption = shownCaption(clip); !caption.empty()) drawText(caption, own, true, clip, t, alpha);
+    if (const std::string caption = shownCaption(clip); !caption.empty())
+        drawText(caption, own, true, clip, t, alpha);
     if (clip.hasText() && !clip.text().empty()) {
         const engine::Rect inside = own.empty() ? own : grown(own, -kTextPadding, -kTextPadding);
         drawText(clip.text(), inside, false, clip, t, alpha);
@@ -102,8 +104,9 @@ void SceneRenderer::drawText(const std::string& text, const engine::Rect& box, b
         text_.get(text, pixelSize, wrap, centred ? TextCache::Align::Centre : TextCache::Align::Left);
     if (!tex.texture) return;
     const double w = tex.width / scale, h = tex.height / scale;
-    const engine::Point topLeft = centred ? engine::Point{box.left + box.width / 2 - w / 2, box.top + box.height / 2 - h / 2}
-                                          : engine::Point{box.left, box.top};
+    const engine::Point topLeft =
+        centred ? engine::Point{box.left + box.width / 2 - w / 2, box.top + box.height / 2 - h / 2}
+                : engine::Point{box.left, box.top};
     engine::Point corners[4] = {t.apply(topLeft), t.apply({topLeft.x + w, topLeft.y}),
                                 t.apply({topLeft.x, topLeft.y + h}), t.apply({topLeft.x + w, topLeft.y + h})};
     // A faint shadow keeps light text readable on light art.
@@ -118,8 +121,8 @@ void SceneRenderer::drawCentredText(const std::string& text, engine::Point centr
     const TextCache::Texture tex = text_.get(text, pixelSize, 0, TextCache::Align::Centre);
     if (!tex.texture) return;
     const double l = centre.x - tex.width / 2.0, top = centre.y - tex.height / 2.0;
-    const engine::Point corners[4] = {{l, top}, {l + tex.width, top}, {l, top + tex.height},
-                                      {l + tex.width, top + tex.height}};
+    const engine::Point corners[4] = {
+        {l, top}, {l + tex.width, top}, {l, top + tex.height}, {l + tex.width, top + tex.height}};
     drawTexture(tex.texture, corners, colourOf(colour, alpha));
 }
 
@@ -133,9 +136,10 @@ void SceneRenderer::fillPolygon(const std::vector<engine::Point>& points, SDL_Co
     indices_.clear();
     for (const engine::Point& p : points) vertices_.push_back({toF(p), colour, {0, 0}});
     // Outlines are convex, so a fan from the first point covers them.
-    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
+        indices_.insert(indices_.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void SceneRenderer::fillRing(const std::vector<engine::Point>& inner, const std::vector<engine::Point>& outer,
@@ -150,12 +154,14 @@ void SceneRenderer::fillRing(const std::vector<engine::Point>& inner, const std:
         const int j = (i + 1) % n;
         indices_.insert(indices_.end(), {i, j, n + j, i, n + j, n + i});
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void SceneRenderer::drawTexture(SDL_Texture* texture, const engine::Point (&c)[4], SDL_Color tint) {
-    const SDL_Vertex v[4] = {{toF(c[0]), tint, {0, 0}}, {toF(c[1]), tint, {1, 0}}, {toF(c[2]), tint, {0, 1}},
+    const SDL_Vertex v[4] = {{toF(c[0]), tint, {0, 0}},
+                             {toF(c[1]), tint, {1, 0}},
+                             {toF(c[2]), tint, {0, 1}},
                              {toF(c[3]), tint, {1, 1}}};
     const int indices[6] = {0, 1, 2, 2, 1, 3};
     SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);

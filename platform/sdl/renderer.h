@@ -14,7 +14,7 @@
 namespace platform::sdl {
 
 class SceneRenderer {
-public:
+  public:
     SceneRenderer(SDL_Renderer* renderer, TextCache& text) : renderer_(renderer), text_(text) {}
 
     // Clears to the stage colour and draws every shown clip, bottom to top. Presenting is the caller's.
@@ -25,7 +25,7 @@ public:
                          double alpha);
     void fillRect(const engine::Rect& outputRect, std::uint32_t colour, double alpha);
 
-private:
+  private:
     void drawClip(const engine::Clip& clip, double parentAlpha, const StageView& view);
     void drawGlow(const engine::Clip& clip, const engine::Transform& t, double alpha, const StageView& view);
     void drawTexts(const engine::Clip& clip, const engine::Transform& t, double alpha);

@@ -6,7 +6,7 @@
 namespace platform::sdl {
 
 class SdlSession {
-public:
+  public:
     SdlSession();
     ~SdlSession();
     SdlSession(const SdlSession&) = delete;
@@ -15,7 +15,7 @@ public:
     bool ok() const { return error_.empty(); }
     const std::string& error() const { return error_; }
 
-private:
+  private:
     unsigned started_ = 0;  // SDL subsystems
     bool ttf_ = false;
     std::string error_;

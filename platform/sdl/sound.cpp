@@ -35,7 +35,8 @@ MixerSound::MixerSound(const Report& report) {
     // keeps its own converted copy.
     const std::vector<std::uint8_t> wav = wavFile(synthesiseTune(rate), rate);
     tune_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-    if (!tune_) report(std::string("plumbrook: the background tune could not be made (") + Mix_GetError() + ")");
+    if (!tune_)
+        report(std::string("plumbrook: the background tune could not be made (") + Mix_GetError() + ")");
 }
 
 MixerSound::~MixerSound() {

@@ -12,7 +12,7 @@ struct Mix_Chunk;
 namespace platform::sdl {
 
 class MixerSound final : public shell::Sound {
-public:
+  public:
     using Report = std::function<void(const std::string&)>;
 
     // Opens the audio device; a failure is reported once through `report` and leaves the sound silent.
@@ -24,9 +24,7 @@ public:
     void playTune() override;
     void stopAll() override;
 
-    bool audible() const { return tune_ != nullptr; }
-
-private:
+  private:
     bool audioOpen_ = false;
     Mix_Chunk* tune_ = nullptr;
 };

@@ -1,5 +1,6 @@
 // Text turned into textures with SDL_ttf, kept while it is drawn frame after frame and dropped once a
-// frame no longer uses it. Textures are white, so the renderer tints them with the text's colour.
+// frame no longer uses it, like the font sizes it needed (a window being resized asks for many).
+// Textures are white, so the renderer tints them with the text's colour.
 #pragma once
 
 #include <SDL.h>
@@ -13,7 +14,7 @@ struct _TTF_Font;
 namespace platform::sdl {
 
 class TextCache {
-public:
+  public:
     struct Texture {
         SDL_Texture* texture = nullptr;
         int width = 0;  // pixels
@@ -32,10 +33,14 @@ public:
     // Drops what was not asked for since the last call.
     void endFrame();
 
-private:
+  private:
     using Key = std::tuple<std::string, int, int, Align>;
     struct Entry {
         Texture texture;
+        bool used = true;
+    };
+    struct Font {
+        _TTF_Font* font = nullptr;
         bool used = true;
     };
 
@@ -43,7 +48,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::string fontPath_;
-    std::map<int, _TTF_Font*> fonts_;
+    std::map<int, Font> fonts_;  // by pixel size
     std::map<Key, Entry> entries_;
 };
 

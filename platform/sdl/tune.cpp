@@ -13,13 +13,15 @@ struct Note {
     int eighths;
 };
 
-// C, A minor, F, G; then A minor, E minor, F, G, which leads back to the opening C.
+// C, A minor, F, G; then A minor, E minor, F, G, which leads back to the opening C. One bar a line.
+// clang-format off
 constexpr Note kMelody[] = {
     {76, 1}, {79, 1}, {81, 1}, {79, 1}, {76, 1}, {74, 1}, {72, 2},
     {74, 1}, {76, 1}, {79, 2}, {76, 1}, {74, 1}, {72, 2},
     {69, 1}, {72, 1}, {74, 1}, {76, 1}, {79, 2}, {76, 1}, {74, 1},
     {72, 1}, {74, 1}, {76, 1}, {74, 1}, {72, 4},
 };
+// clang-format on
 constexpr Note kBass[] = {
     {48, 4}, {45, 4}, {41, 4}, {43, 4}, {45, 4}, {40, 4}, {41, 4}, {43, 4},
 };
@@ -86,13 +88,13 @@ std::vector<std::uint8_t> wavFile(std::span<const std::int16_t> samples, int sam
     putLittleEndian(out, 36 + dataBytes, 4);
     tag("WAVE");
     tag("fmt ");
-    putLittleEndian(out, 16, 4);                                       // format chunk size
-    putLittleEndian(out, 1, 2);                                        // PCM
-    putLittleEndian(out, 1, 2);                                        // mono
+    putLittleEndian(out, 16, 4);  // format chunk size
+    putLittleEndian(out, 1, 2);   // PCM
+    putLittleEndian(out, 1, 2);   // mono
     putLittleEndian(out, static_cast<std::uint32_t>(sampleRate), 4);
     putLittleEndian(out, static_cast<std::uint32_t>(sampleRate) * 2, 4);  // bytes per second
-    putLittleEndian(out, 2, 2);                                        // bytes per frame
-    putLittleEndian(out, 16, 2);                                       // bits per sample
+    putLittleEndian(out, 2, 2);                                           // bytes per frame
+    putLittleEndian(out, 16, 2);                                          // bits per sample
     tag("data");
     putLittleEndian(out, dataBytes, 4);
     for (std::int16_t s : samples) putLittleEndian(out, static_cast<std::uint16_t>(s), 2);

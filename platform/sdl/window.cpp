@@ -61,7 +61,8 @@ void Window::enterFullScreen() {
 }
 
 void Window::toggleFullScreen() {
-    setFullScreen((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != SDL_WINDOW_FULLSCREEN_DESKTOP);
+    setFullScreen((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) !=
+                  SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void Window::setFullScreen(bool on) {

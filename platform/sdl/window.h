@@ -13,7 +13,7 @@
 namespace platform::sdl {
 
 class Window {
-public:
+  public:
     // Null, with `error` set, when no window can be opened.
     static std::unique_ptr<Window> open(int stageWidth, int stageHeight, bool windowed, std::string& error);
     ~Window();
@@ -28,7 +28,7 @@ public:
     void toggleFullScreen();
     void setHandCursor(bool hand);
 
-private:
+  private:
     Window(SDL_Window* window, SDL_Renderer* renderer, int stageWidth, int stageHeight, bool windowed);
     void setFullScreen(bool on);
 

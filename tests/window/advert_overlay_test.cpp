@@ -1,8 +1,9 @@
 // The advert stand-in in the window: where the banner sits, and the interstitial keeping presses from
 // the game until a click closes it.
+#include "platform/sdl/advert_overlay.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/sdl/advert_overlay.h"
 #include "shell/fakes/event_loop.h"
 
 namespace {
@@ -19,7 +20,7 @@ TEST(AdvertOverlay, BannerSitsAtTheBottomCentreInScreenPoints) {
 }
 
 class Interstitial : public ::testing::Test {
-protected:
+  protected:
     void show() {
         adverts_.requestInterstitial("unit");
         loop_.advance(StandInAdverts::kLoadMs);

@@ -1,11 +1,12 @@
 // Where a clip's placeholder art lands in the window: through its ancestors' placement and the exact
 // fit of the stage to the window, and what it shows as its caption.
+#include "platform/sdl/clip_geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/runtime.h"
-#include "platform/sdl/clip_geometry.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr const char* kScene = R"({
 })";
 
 class ClipGeometry : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::LoadResult r = engine::parseSceneFile("geometry.json", kScene, library_);
         library_.validate(r.errors);

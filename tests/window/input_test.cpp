@@ -1,10 +1,10 @@
 // SDL's events as the game receives them: one pointer from one source, the back key, the full-screen
 // toggle, focus as activate and deactivate, and closing.
+#include "platform/sdl/input.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "platform/sdl/input.h"
 
 namespace {
 
@@ -91,15 +91,20 @@ TEST(Input, MouseIsThePointerInStageCoordinates) {
         {"drag", mouseMotion(200, 100), Kind::PointerMove, {400, 100}},
         {"release", mouseButton(SDL_MOUSEBUTTONUP, 400, 400), Kind::PointerUp, {800, 400}},
         {"right button", mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT), Kind::None, {}},
-        {"mouse copy of a touch", mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
-         Kind::None, {}},
+        {"mouse copy of a touch",
+         mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+         Kind::None,
+         {}},
         {"mouse copy of a touch moving", mouseMotion(10, 10, SDL_TOUCH_MOUSEID), Kind::None, {}},
     });
 }
 
 TEST(Input, TheFirstFingerIsThePointerAndOthersAreIgnored) {
     play({
-        {"touch copy of a mouse press", finger(SDL_FINGERDOWN, 9, 0.5f, 0.5f, SDL_MOUSE_TOUCHID), Kind::None, {}},
+        {"touch copy of a mouse press",
+         finger(SDL_FINGERDOWN, 9, 0.5f, 0.5f, SDL_MOUSE_TOUCHID),
+         Kind::None,
+         {}},
         {"first finger", finger(SDL_FINGERDOWN, 1, 0.5f, 0.25f), Kind::PointerDown, {400, 100}},
         {"second finger", finger(SDL_FINGERDOWN, 2, 0.1f, 0.1f), Kind::None, {}},
         {"second finger moves", finger(SDL_FINGERMOTION, 2, 0.2f, 0.2f), Kind::None, {}},

@@ -1,7 +1,8 @@
 // The screenshot's PNG encoding, read back by an independent reader.
+#include "platform/sdl/png.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/sdl/png.h"
 #include "tests/window/png_reader.h"
 
 namespace {

@@ -1,8 +1,7 @@
 // The real window program under a virtual X display: it must reach its title screen and show
 // something there, saved as a PNG that is neither blank nor of one colour.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -30,7 +29,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern = (fs::temp_directory_path() / "plumbrook-window-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
@@ -41,7 +40,7 @@ public:
     }
     const fs::path& path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -74,7 +73,8 @@ pid_t spawn(const std::vector<std::string>& args, const std::map<std::string, st
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     pid_t pid = -1;
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
@@ -99,13 +99,13 @@ int waitFor(pid_t pid, std::chrono::milliseconds limit) {
 
 // A virtual X server on a display it picks itself, so parallel runs never collide.
 class VirtualDisplay {
-public:
+  public:
     explicit VirtualDisplay(const fs::path& log) {
         int fds[2];
         if (pipe(fds) != 0) return;
         fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-        pid_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1600x1000x24", "-nolisten",
-                      "tcp"},
+        pid_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1600x1000x24",
+                      "-nolisten", "tcp"},
                      {}, log);
         close(fds[1]);
         std::string number;
@@ -122,7 +122,7 @@ public:
     }
     const std::string& display() const { return display_; }
 
-private:
+  private:
     pid_t pid_ = -1;
     std::string display_;
 };
@@ -132,6 +132,8 @@ struct Case {
     std::string scenes;
     std::vector<std::string> extraArgs;
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class Screenshot : public ::testing::TestWithParam<Case> {};
 
@@ -154,6 +156,11 @@ TEST_P(Screenshot, ReachesItsScreenAndShowsIt) {
                             {{"DISPLAY", x.display()},
                              {"SDL_VIDEODRIVER", "x11"},
                              {"SDL_AUDIODRIVER", "dummy"},
+                             // SDL's own software renderer draws the same pixels on every machine and
+                             // keeps the GL driver, whose leaks the sanitizers cannot name, out of it.
+                             {"SDL_RENDER_DRIVER", "software"},
+                             {"SDL_FRAMEBUFFER_ACCELERATION", "0"},
+                             {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS},
                              {"PLUMBROOK_DATA_DIR", tmp.path().string()}},
                             log);
     ASSERT_GT(pid, 0);
@@ -169,7 +176,8 @@ TEST_P(Screenshot, ReachesItsScreenAndShowsIt) {
 
     std::map<std::uint32_t, std::size_t> colours;
     for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4)
-        ++colours[std::uint32_t{image.rgba[i]} << 16 | std::uint32_t{image.rgba[i + 1]} << 8 | image.rgba[i + 2]];
+        ++colours[std::uint32_t{image.rgba[i]} << 16 | std::uint32_t{image.rgba[i + 1]} << 8 |
+                  image.rgba[i + 2]];
     std::size_t dominant = 0;
     for (const auto& [colour, count] : colours) dominant = std::max(dominant, count);
     const std::size_t pixels = image.rgba.size() / 4;
@@ -178,9 +186,10 @@ TEST_P(Screenshot, ReachesItsScreenAndShowsIt) {
     EXPECT_GT(pixels - dominant, pixels / 200) << "the screen is blank but for a few pixels";
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, Screenshot,
-                         ::testing::Values(Case{"GameTitleScreen", GAME_SCENES, {}},
-                                           Case{"SceneRoot", DEMO_SCENES, {"--scenes", DEMO_SCENES, "--root", "DemoRoot"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Window, Screenshot,
+    ::testing::Values(Case{"GameTitleScreen", GAME_SCENES, {}},
+                      Case{"SceneRoot", DEMO_SCENES, {"--scenes", DEMO_SCENES, "--root", "DemoRoot"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,13 +1,13 @@
 // The generated background tune: a whole loop that repeats without a click, plays its melody, and
 // comes in a WAV container the mixer can load.
+#include "platform/sdl/tune.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
-
-#include "platform/sdl/tune.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ TEST(Tune, LoopsWithoutAClick) {
     EXPECT_LT(std::abs(int{tune.front()}), 330) << "starts from silence";
     EXPECT_LT(std::abs(int{tune.back()}), 330) << "ends in silence";
     int largestStep = 0;
-    for (std::size_t i = 1; i < tune.size(); ++i) largestStep = std::max(largestStep, std::abs(tune[i] - tune[i - 1]));
+    for (std::size_t i = 1; i < tune.size(); ++i)
+        largestStep = std::max(largestStep, std::abs(tune[i] - tune[i - 1]));
     EXPECT_LE(std::abs(tune.front() - tune.back()), largestStep) << "the seam jumps more than the music does";
 }
 
