@@ -122,7 +122,7 @@ TEST_F(BehaviourTest, AClipsTargetTakesTheHeldItemAndItsStateFrameRestoresFromTh
 TEST_F(BehaviourTest, AShellLinkCallsTheRoot) {
     tap("hit3");
     ASSERT_TRUE(tap("link.go"));
-    EXPECT_EQ(fakes.adverts.requests().size() + static_cast<std::size_t>(fakes.adverts.shows()), 1u);
+    EXPECT_EQ(fakes().adverts.requests().size() + static_cast<std::size_t>(fakes().adverts.shows()), 1u);
 }
 
 TEST_F(BehaviourTest, AKeypadTypesItsDigitsUpToTheCodesLength) {

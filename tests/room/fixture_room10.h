@@ -22,7 +22,7 @@ class Room10Test : public RoomTest {
   protected:
     void SetUp() override {
         load({"fixture10.json"});
-        registerFixture10(runtime->symbols());
+        registerFixture10(runtime().symbols());
         startRoom(10);
     }
     // Takes the things of s1 (items 1 to 3) and comes back to the wall.

@@ -27,6 +27,15 @@ json place(const std::string& name, const std::string& symbol, int first, int la
     return {{"name", name}, {"symbol", symbol}, {"frames", {first, last}}, {"x", x}, {"y", y}};
 }
 
+// The symbols of the item carriers, for a generation that puts them on the root; none otherwise.
+std::vector<std::string> carrierSymbols(const Generation& g) {
+    std::vector<std::string> names;
+    if (g.carrier == Carrier::OnRootAtSlot || g.carrier == Carrier::OnRootAtPointer)
+        for (int n = 1; n <= kGenerationRoomItems; ++n)
+            names.push_back(std::string(g.carrierPrefix) + std::to_string(n));
+    return names;
+}
+
 }  // namespace
 
 std::string generationRoomJson(const GenerationRoom& r) {
@@ -91,9 +100,7 @@ std::string generationRoomJson(const GenerationRoom& r) {
         {tag + "Button", {{"look", rect(60, 60)}}},
         {tag + "Cover", {{"look", rect(60, 60)}}},
     };
-    if (g.carrier == Carrier::OnRootAtSlot || g.carrier == Carrier::OnRootAtPointer)
-        for (int n = 1; n <= kGenerationRoomItems; ++n)
-            symbols[std::string(g.carrierPrefix) + std::to_string(n)] = {{"look", rect(60, 50)}};
+    for (const std::string& carrier : carrierSymbols(g)) symbols[carrier] = {{"look", rect(60, 50)}};
     return json{{"symbols", symbols}}.dump();
 }
 
@@ -122,6 +129,8 @@ void registerGenerationRoom(engine::SymbolRegistry& symbols, const GenerationRoo
     symbols.add("escLevel" + std::to_string(r.level), [r](const engine::ClipInit& init) {
         return std::make_shared<Room>(init, *r.gen, generationRoomSetup(r));
     });
+    // Plain clips here, though the game has a class under one of these names (level 9's "sobj10").
+    for (const std::string& carrier : carrierSymbols(*r.gen)) symbols.add<engine::Clip>(carrier);
 }
 
 }  // namespace room::test

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "shell/shell.h"
-#include "tests/room/generation_rooms.h"
 #include "tests/room/room_fixture.h"
 
 namespace room::test {
@@ -12,14 +11,8 @@ namespace {
 class GenerationTest : public RoomTest {
   protected:
     void start(int level) {
-        for (const GenerationRoom& r : generationRooms())
-            if (r.level == level) {
-                load({}, {generationRoomJson(r)});
-                registerGenerationRoom(runtime->symbols(), r);
-                startRoom(level);
-                return;
-            }
-        FAIL() << "no generation room for level " << level;
+        ASSERT_NO_FATAL_FAILURE(loadGenerationRoom(level));
+        startRoom(level);
     }
     const Generation& gen() { return room().generation(); }
     // Into the close-up, through the room's own code (the wall has no hotspots here).
@@ -37,8 +30,6 @@ TEST_F(GenerationTest, TheFirstStartSetsTheArrowsAsEachGenerationDoes) {
     for (const Case c : {Case{1, 0.5, true}, Case{2, 0.5, true}, Case{3, 0.5, true}, Case{4, 0.5, true},
                          Case{5, 0.58, true}, Case{6, 0.58, true}, Case{9, 0.7, true}, Case{10, 0.7, true}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        runtime.reset();
-        library = engine::SceneLibrary{};
         start(c.level);
         EXPECT_EQ(clip(std::string(gen().nextArrow)).alpha, c.alpha);
         EXPECT_EQ(clip(std::string(gen().prevArrow)).alpha, c.alpha);
@@ -51,16 +42,13 @@ TEST_F(GenerationTest, TheFirstStartSetsTheArrowsAsEachGenerationDoes) {
 TEST_F(GenerationTest, LevelsOneAndTwoSaveProgressAtTheirFirstStartOnly) {
     for (int level : {1, 2, 10}) {
         SCOPED_TRACE("level " + std::to_string(level));
-        runtime.reset();
-        library = engine::SceneLibrary{};
-        const int before = fakes.store.flushes();
-        start(level);
-        EXPECT_EQ(fakes.store.flushes() > before, level <= 2);
-        const int afterStart = fakes.store.flushes();
+        start(level);  // a fresh game, with fresh fakes: whatever they saved, the start saved
+        EXPECT_EQ(fakes().store.flushes() > 0, level <= 2);
+        const int afterStart = fakes().store.flushes();
         toCloseUp();
         room().goBack();
         advance(200);
-        EXPECT_EQ(fakes.store.flushes(), afterStart) << "not again on a later return";
+        EXPECT_EQ(fakes().store.flushes(), afterStart) << "not again on a later return";
     }
 }
 
@@ -71,14 +59,8 @@ TEST_F(GenerationTest, EachStartsAfterItsOwnDelay) {
     };
     for (const Case c : {Case{1, -1}, Case{4, 100}, Case{5, 10}, Case{10, 0}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        runtime.reset();
-        library = engine::SceneLibrary{};
-        for (const GenerationRoom& r : generationRooms())
-            if (r.level == c.level) {
-                load({}, {generationRoomJson(r)});
-                registerGenerationRoom(runtime->symbols(), r);
-            }
-        root = shell::startGame(*runtime);
+        loadGenerationRoom(c.level);
+        root = shell::startGame(runtime());
         root->lev = c.level;
         root->jumpTo("addlevel");
         advance(10);
@@ -100,14 +82,12 @@ TEST_F(GenerationTest, EachStartsAfterItsOwnDelay) {
 TEST_F(GenerationTest, LevelsOneAndThreeReactOnAClickTheOthersOnPressDown) {
     for (int level : {1, 3, 4, 10}) {
         SCOPED_TRACE("level " + std::to_string(level));
-        runtime.reset();
-        library = engine::SceneLibrary{};
         start(level);
         toCloseUp();
         press(thing(1));
         const bool onDown = level != 1 && level != 3;
         EXPECT_EQ(room().isSet(std::string(gen().takenPrefix) + "1"), onDown);
-        runtime->pointerUp(centreOf(clip(thing(1))));
+        runtime().pointerUp(centreOf(clip(thing(1))));
         EXPECT_TRUE(room().isSet(std::string(gen().takenPrefix) + "1"));
     }
 }
@@ -141,8 +121,6 @@ TEST_F(GenerationTest, WhatATargetPressLeavesSelected) {
     for (const Case c :
          {Case{1, true, true, true}, Case{2, true, true, true}, Case{10, false, false, false}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        runtime.reset();
-        library = engine::SceneLibrary{};
         start(c.level);
         toCloseUp();
         tap(thing(1));
@@ -176,8 +154,6 @@ TEST_F(GenerationTest, LevelTwoKeepsAHeldFlagPerItem) {
 TEST_F(GenerationTest, LevelsTwoAndNineLeaveACarrierOnTheRootAtEachPickUp) {
     for (int level : {2, 9}) {
         SCOPED_TRACE("level " + std::to_string(level));
-        runtime.reset();
-        library = engine::SceneLibrary{};
         start(level);
         toCloseUp();
         tap(thing(1));
@@ -201,8 +177,6 @@ TEST_F(GenerationTest, TheEndLocksTheRoomAsEachGenerationDoes) {
     for (const Case c : {Case{1, true, true, 500}, Case{4, true, false, 500}, Case{6, false, true, 500},
                          Case{9, false, true, 800}, Case{10, false, false, 800}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        runtime.reset();
-        library = engine::SceneLibrary{};
         start(c.level);
         toCloseUp();
         room().endLevel();
@@ -223,8 +197,6 @@ TEST_F(GenerationTest, TheEndLocksTheRoomAsEachGenerationDoes) {
 TEST_F(GenerationTest, ASecondStackableItemTakesNoSecondSlot) {
     for (int level : {2, 10}) {
         SCOPED_TRACE("level " + std::to_string(level));
-        runtime.reset();
-        library = engine::SceneLibrary{};
         start(level);
         room().setFlag("stack5", 1);
         room().storeItem(5);
@@ -244,8 +216,6 @@ TEST_F(GenerationTest, LevelsThreeAndFourShowEachWallsSwitchOnItsWallOnly) {
     };
     for (const Case c : {Case{3, "pg1", "prv_btn"}, Case{4, "bg1", "prev_btn"}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        runtime.reset();
-        library = engine::SceneLibrary{};
         start(c.level);
         EXPECT_EQ(view(), c.nextWall);
         EXPECT_TRUE(clip("next_btn").visible);

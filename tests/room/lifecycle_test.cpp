@@ -51,14 +51,14 @@ class EndTest : public Room10Test {
 };
 
 TEST_F(EndTest, TheExitLocksTheRoomScoresAndLeavesForTheScorePage) {
-    const int flushes = fakes.store.flushes();
+    const int flushes = fakes().store.flushes();
     openTheDoor();
     advance(300);
     EXPECT_EQ(clip("door").currentFrame(), 3);
     EXPECT_FALSE(clip("backbtn").visible);
     EXPECT_FALSE(root->options().visible);
     EXPECT_FALSE(clip("stop_mc").visible) << "level 10 shows no blocker at its end";
-    EXPECT_GT(fakes.store.flushes(), flushes) << "progress saved";
+    EXPECT_GT(fakes().store.flushes(), flushes) << "progress saved";
     EXPECT_EQ(root->tId(10), 0u) << "scored: the clock stops";
     advance(799);
     EXPECT_EQ(root->currentLabel(), "addlevel");
@@ -70,13 +70,13 @@ TEST_F(EndTest, LeavingTheViewDuringTheLeadInStillEndsTheLevelOnce) {
     openTheDoor();
     advance(100);
     room().gotoView("bg1");
-    const int flushes = fakes.store.flushes();
+    const int flushes = fakes().store.flushes();
     advance(200);
-    EXPECT_GT(fakes.store.flushes(), flushes);
+    EXPECT_GT(fakes().store.flushes(), flushes);
     EXPECT_EQ(root->tId(10), 0u);
-    const int ended = fakes.store.flushes();
+    const int ended = fakes().store.flushes();
     room().endLevel();
-    EXPECT_EQ(fakes.store.flushes(), ended) << "the end runs once";
+    EXPECT_EQ(fakes().store.flushes(), ended) << "the end runs once";
     advance(800);
     EXPECT_EQ(root->currentLabel(), "escapepage");
 }

@@ -19,14 +19,8 @@ constexpr Arrow art{false, 0.7};  // the arrows as the fixture's art draws them
 class BarTest : public RoomTest {
   protected:
     void startLevel(int level) {
-        for (const GenerationRoom& r : generationRooms())
-            if (r.level == level) {
-                load({}, {generationRoomJson(r)});
-                registerGenerationRoom(runtime->symbols(), r);
-                startRoom(level);
-                return;
-            }
-        FAIL() << "no generation room for level " << level;
+        ASSERT_NO_FATAL_FAILURE(loadGenerationRoom(level));
+        startRoom(level);
     }
     void give(int count) {
         for (int i = 0; i < count; ++i) {
@@ -141,8 +135,6 @@ TEST_F(BarTest, EveryPagingVariantSetsItsArrowsAsItsRulesSay) {
             for (const PagingCase& c : v.cases) {
                 SCOPED_TRACE("level " + std::to_string(level) + ": " + c.name);
                 // A fresh game for every case.
-                runtime.reset();
-                library = engine::SceneLibrary{};
                 given_ = 0;
                 startLevel(level);
                 const Generation& g = room().generation();
@@ -154,20 +146,15 @@ TEST_F(BarTest, EveryPagingVariantSetsItsArrowsAsItsRulesSay) {
                 for (std::size_t k = 0; k < c.flags.size(); ++k)
                     EXPECT_EQ(room().inventory().nextPageFlag(static_cast<int>(k) + 1), c.flags[k] != 0)
                         << "inVar" << k + 1;
-                for (const std::string& e : runtime->diagnostics().errors())
+                for (const std::string& e : runtime().diagnostics().errors())
                     ADD_FAILURE() << "runtime error: " << e;
-                runtime->diagnostics().clear();
+                runtime().diagnostics().clear();
             }
 }
 
 class EveryGenerationBar : public BarTest, public ::testing::WithParamInterface<GenerationRoom> {
   protected:
-    void SetUp() override {
-        const GenerationRoom& r = GetParam();
-        load({}, {generationRoomJson(r)});
-        registerGenerationRoom(runtime->symbols(), r);
-        startRoom(r.level);
-    }
+    void SetUp() override { startLevel(GetParam().level); }
     engine::Clip& slot(int k) { return *room().inventory().slotClip(k); }
     engine::Clip& item(int n) { return *room().inventory().itemClip(n); }
 };

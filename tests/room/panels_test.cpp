@@ -16,8 +16,8 @@ class PanelTest : public Room10Test {
     }
     engine::Point panelAt() { return {clip("panel1_mc").x, clip("panel1_mc").y}; }
     int advertCalls() {
-        return fakes.adverts.shows() + fakes.adverts.showsWhileNotReady() +
-               static_cast<int>(fakes.adverts.requests().size());
+        return fakes().adverts.shows() + fakes().adverts.showsWhileNotReady() +
+               static_cast<int>(fakes().adverts.requests().size());
     }
 };
 
@@ -102,8 +102,8 @@ TEST_F(PanelTest, TheCompactionIsAHookToo) {
 TEST_F(PanelTest, AnUnknownHookIsReported) {
     expectErrors = true;
     room().callHook("freefun9");
-    ASSERT_EQ(runtime->diagnostics().errors().size(), 1u);
-    EXPECT_NE(runtime->diagnostics().errors()[0].find("freefun9"), std::string::npos);
+    ASSERT_EQ(runtime().diagnostics().errors().size(), 1u);
+    EXPECT_NE(runtime().diagnostics().errors()[0].find("freefun9"), std::string::npos);
 }
 
 }  // namespace

@@ -1,54 +1,45 @@
-// A game on the shell's scene data and test-only rooms, with recording fakes and virtual time: the room
-// tests start a room through the real level host and play it through real hit testing.
+// The game on the shell's scene data and test-only rooms, with recording fakes and virtual time: the room
+// tests start a room through the real level host and play it through real hit testing. The level tests
+// play their rooms through the same helpers.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "engine/runtime.h"
 #include "room/room.h"
-#include "shell/fakes/event_loop.h"
-#include "shell/fakes/services.h"
-#include "shell/shell.h"
+#include "tests/support/game_fixture.h"
 
 namespace room::test {
 
-class RoomTest : public ::testing::Test {
+class RoomTest : public app::test::GameTest {
   protected:
-    RoomTest();
-    void TearDown() override;
-
-    // Loads the shell's scenes with these fixture files (under tests/room/scenes) and scene texts.
+    // Boots the game on the shell's scenes with these fixture files (under tests/room/scenes) and scene
+    // texts.
     void load(const std::vector<std::string>& files, const std::vector<std::string>& texts = {});
+    // Boots the game on the test-only room of the generation that `level` plays (generation_rooms.h);
+    // a level without one fails the test.
+    void loadGenerationRoom(int level);
     // Registers a room class under "escLevel" + level.
     void registerRoom(int level, std::function<std::shared_ptr<engine::Clip>(const engine::ClipInit&)> make);
     // Starts the game, sends the root to its level host with `level` chosen and lets the room start.
     void startRoom(int level);
 
-    void advance(engine::Millis ms);
-    Room& room();
+    Room& room() { return runningRoom(); }
     // A clip below the room by dotted path; a missing one fails the test.
     engine::Clip& clip(const std::string& path);
     bool shown(const std::string& path);
+    int frame(const std::string& path) { return clip(path).currentFrame(); }
+    int flag(std::string_view name) { return room().flag(name); }
+    std::string view() { return room().currentView(); }
     // Press and release at the centre of a clip below the room. Returns whether the press reached it
-    // (true) or something else lay on top (false, nothing is pressed then).
+    // (true) or something else lay on top (false, and that took the press).
     bool tap(const std::string& path);
     void press(const std::string& path);  // press-down only
-    engine::Point centreOf(engine::Clip& c) const;
-    std::string view() { return room().currentView(); }
-
-    engine::SceneLibrary library;
-    shell::fakes::ManualEventLoop loop;
-    shell::fakes::FakeServices fakes{loop};
-    shell::Services services = fakes.services();
-    shell::Settings settings;
-    std::unique_ptr<engine::Runtime> runtime;
-    shell::Mainclass* root = nullptr;
-    bool expectErrors = false;
+    // The interstitial calls so far: requests and shows, ready or not.
+    int interstitials() const;
 };
 
 }  // namespace room::test

@@ -11,13 +11,13 @@ using AdvertsLinks = ShellTest;
 TEST_F(AdvertsLinks, FirstInterstitialOnlyLoadsTheNextShowsWhatHasLoaded) {
     start();
     root->interAdFun();
-    EXPECT_EQ(fakes.adverts.shows(), 0);
-    EXPECT_EQ(fakes.adverts.requests(), std::vector<std::string>{"interstitial-unit"});
-    fakes.adverts.setReady(true);
+    EXPECT_EQ(fakes().adverts.shows(), 0);
+    EXPECT_EQ(fakes().adverts.requests(), std::vector<std::string>{"interstitial-unit"});
+    fakes().adverts.setReady(true);
     root->interAdFun();
-    EXPECT_EQ(fakes.adverts.shows(), 1);
+    EXPECT_EQ(fakes().adverts.shows(), 1);
     root->interAdFun();  // the shown one is used up
-    EXPECT_EQ(fakes.adverts.requests().size(), 2u);
+    EXPECT_EQ(fakes().adverts.requests().size(), 2u);
 }
 
 TEST_F(AdvertsLinks, LinkClipsWorkWhereverTheArtPlacesThem) {
@@ -33,13 +33,13 @@ TEST_F(AdvertsLinks, LinkClipsWorkWhereverTheArtPlacesThem) {
         {"rfgethrytgyh_4970", "", "https://store.test/app?id=sibling"},
     };
     for (const Case& c : cases) {
-        auto placed = runtime->create(c.symbol, "link");
+        auto placed = runtime().create(c.symbol, "link");
         placed->setPosition(600, 200);
-        runtime->turn([&] { root->addToRoot(placed); });
-        fakes.browser.clear();
+        runtime().turn([&] { root->addToRoot(placed); });
+        fakes().browser.clear();
         tap(std::string("link") + (*c.press ? "." : "") + c.press);
-        EXPECT_EQ(fakes.browser.opened(), std::vector<std::string>{c.link}) << c.symbol;
-        runtime->turn([&] { placed->removeFromParent(); });
+        EXPECT_EQ(fakes().browser.opened(), std::vector<std::string>{c.link}) << c.symbol;
+        runtime().turn([&] { placed->removeFromParent(); });
     }
 }
 

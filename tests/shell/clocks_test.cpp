@@ -47,7 +47,7 @@ TEST_F(Clocks, StartingARunningClockAgainLeavesOneClock) {
     const engine::TimerId first = root->tId(7);
     root->startClock(7);
     EXPECT_NE(root->tId(7), first);
-    EXPECT_FALSE(runtime->scheduler().active(first));
+    EXPECT_FALSE(runtime().scheduler().active(first));
     advance(10'000);
     EXPECT_EQ(root->timeCount(7), 10);
     root->stopClock(7);
@@ -63,7 +63,7 @@ TEST_F(Clocks, PanelOpenedDuringTheExitAndClosedOnTheCompletePageDoesNotRestartT
     tap("options");
     advance(500);
     // The exit animation ends under the open panel.
-    runtime->turn([&] {
+    runtime().turn([&] {
         root->options().visible = false;
         root->incFunc();
         root->scoreFunc(6);

@@ -126,13 +126,14 @@ class DownloadedEndToEnd : public ShellTest {
         Settings s = testSettings();
         s.levelServer = "http://127.0.0.1:" + std::to_string(port.value_or(server->port()));
         s.levelDigests[0] = hex(*platform::sha256(package));
-        Services real{fakes.store,   fakes.sound,   downloader,          digest,          loader,
-                      fakes.browser, fakes.adverts, fakes.accelerometer, fakes.lifecycle, fakes.random};
-        registerShell(runtime->symbols(), real, s);
+        Services real{
+            fakes().store,   fakes().sound,         downloader,        digest,        loader, fakes().browser,
+            fakes().adverts, fakes().accelerometer, fakes().lifecycle, fakes().random};
+        registerShell(runtime().symbols(), real, s);
     }
     void TearDown() override {
         ShellTest::TearDown();
-        runtime.reset();  // the game goes before the real services it uses, declared below
+        runtime().clearStage();  // the clips go before the real services they use, declared below
         std::error_code ignored;
         fs::remove_all(dir, ignored);
     }
@@ -140,7 +141,7 @@ class DownloadedEndToEnd : public ShellTest {
     bool waitFor(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!done() && std::chrono::steady_clock::now() < deadline) {
-            loop.waitForPosted(std::chrono::milliseconds(20));
+            waitForPosted(std::chrono::milliseconds(20));
             advance(5);
         }
         return done();
@@ -162,7 +163,7 @@ class DownloadedEndToEnd : public ShellTest {
         fs::temp_directory_path() / ("plumbrook-levels-" + std::to_string(::getpid()) + "-" +
                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::unique_ptr<LoopbackServer> server;
-    platform::CurlDownloader downloader{loop};
+    platform::CurlDownloader downloader{loop()};
     platform::OpenSslDigest digest;
     CountingLoader loader;
 };
@@ -193,8 +194,8 @@ TEST_F(DownloadedEndToEnd, SampleLevelPlaysFromItsTileToTheLevelCompletePage) {
     advance(500);
     ASSERT_EQ(screen(), "escapepage");
     EXPECT_EQ(clip("levelscore_txt").text(), std::to_string(5000000 / seconds));
-    EXPECT_EQ(fakes.store.flushed().at("selectCnt"), 15) << "finishing level 14 opens tile 15";
-    EXPECT_EQ(fakes.store.flushed().at("gameScore14"), 5000000 / seconds);
+    EXPECT_EQ(fakes().store.flushed().at("selectCnt"), 15) << "finishing level 14 opens tile 15";
+    EXPECT_EQ(fakes().store.flushed().at("gameScore14"), 5000000 / seconds);
     advance(20);
     tap("nextbtnn");
     EXPECT_TRUE(clip("coml.comlevel.levl15").currentFrame() == 2);

@@ -54,9 +54,9 @@ const PlumbrookLevelPackage kPackage{PLUMBROOK_LEVEL_PACKAGE_ABI, pkgStart, pkgS
 class Downloaded : public ShellTest {
   protected:
     Downloaded() {
-        fakes.store.set("selectCnt", 19);
-        fakes.loader.setPackage(kPackage);
-        for (int n = 14; n <= 18; ++n) fakes.downloader.serve(url(n), packageBytes(n));
+        fakes().store.set("selectCnt", 19);
+        fakes().loader.setPackage(kPackage);
+        for (int n = 14; n <= 18; ++n) fakes().downloader.serve(url(n), packageBytes(n));
     }
     static std::string url(int level) {
         return "http://levels.test/games/tarnwell/level" + std::to_string(level) + ".so";
@@ -75,8 +75,8 @@ class Downloaded : public ShellTest {
 TEST_F(Downloaded, AMatchingPackageIsLoadedShownAndTimedByItsOwnClock) {
     toLevelSelect();
     startLevel(16);
-    EXPECT_EQ(fakes.downloader.requested(), std::vector<std::string>{url(16)});
-    EXPECT_EQ(fakes.loader.loaded(), std::vector<std::vector<std::uint8_t>>{packageBytes(16)});
+    EXPECT_EQ(fakes().downloader.requested(), std::vector<std::string>{url(16)});
+    EXPECT_EQ(fakes().loader.loaded(), std::vector<std::vector<std::uint8_t>>{packageBytes(16)});
     ASSERT_TRUE(levelShown());
     EXPECT_FALSE(shown("loader_mc"));
     EXPECT_NE(root->tId(16), 0u);
@@ -89,9 +89,9 @@ TEST_F(Downloaded, AMatchingPackageIsLoadedShownAndTimedByItsOwnClock) {
     advance(500);
     ASSERT_EQ(screen(), "escapepage");
     EXPECT_EQ(clip("levelscore_txt").text(), "119047");
-    EXPECT_EQ(fakes.store.flushed().at("gameScore16"), 119047);
+    EXPECT_EQ(fakes().store.flushed().at("gameScore16"), 119047);
     advance(10);
-    EXPECT_EQ(fakes.loader.liveModules(), 0) << "leaving the level host unloads the package";
+    EXPECT_EQ(fakes().loader.liveModules(), 0) << "leaving the level host unloads the package";
 }
 
 TEST_F(Downloaded, LevelsFourteenToSeventeenSaveBeforeScoringAndEighteenDoesNot) {
@@ -101,13 +101,13 @@ TEST_F(Downloaded, LevelsFourteenToSeventeenSaveBeforeScoringAndEighteenDoesNot)
     };
     toLevelSelect();
     for (Case c : {Case{15, 50000}, Case{18, 41666}}) {
-        fakes.store.set("timeCount" + std::to_string(c.level), 100);
-        runtime->turn([&] {
+        fakes().store.set("timeCount" + std::to_string(c.level), 100);
+        runtime().turn([&] {
             // As a run that read the stored 100 s at start-up and has played 20 s since.
             for (int s = 0; s < 120; ++s) root->timerFunc(c.level);
         });
         startLevel(c.level);
-        runtime->turn([&] { root->scoreFunc(c.level); });
+        runtime().turn([&] { root->scoreFunc(c.level); });
         EXPECT_EQ(root->gameScore(c.level), c.score) << "level " << c.level;
         leave();
     }
@@ -119,14 +119,14 @@ TEST_F(Downloaded, FailuresLeaveTheLoadingIndicatorAndTheWayOut) {
          {Fault::Refused, Fault::WrongBytes, Fault::Truncated, Fault::Unloadable, Fault::NoScene}) {
         SCOPED_TRACE(static_cast<int>(fault));
         std::vector<std::uint8_t> bytes = packageBytes(14);
-        if (fault == Fault::Refused) fakes.downloader.fail(url(14), "connection refused");
+        if (fault == Fault::Refused) fakes().downloader.fail(url(14), "connection refused");
         if (fault == Fault::WrongBytes) bytes[3] ^= 0x01;
         if (fault == Fault::Truncated) bytes.pop_back();
-        if (fault == Fault::WrongBytes || fault == Fault::Truncated) fakes.downloader.serve(url(14), bytes);
-        if (fault == Fault::Unloadable) fakes.loader.failWith("not a shared object");
+        if (fault == Fault::WrongBytes || fault == Fault::Truncated) fakes().downloader.serve(url(14), bytes);
+        if (fault == Fault::Unloadable) fakes().loader.failWith("not a shared object");
         if (fault == Fault::NoScene)
-            fakes.loader.setPackage({PLUMBROOK_LEVEL_PACKAGE_ABI, pkgStart, pkgStop, nullptr, nullptr});
-        const std::size_t loadsBefore = fakes.loader.loaded().size();
+            fakes().loader.setPackage({PLUMBROOK_LEVEL_PACKAGE_ABI, pkgStart, pkgStop, nullptr, nullptr});
+        const std::size_t loadsBefore = fakes().loader.loaded().size();
 
         if (root) {
             tap("play_btn");
@@ -138,49 +138,49 @@ TEST_F(Downloaded, FailuresLeaveTheLoadingIndicatorAndTheWayOut) {
         EXPECT_FALSE(levelShown());
         EXPECT_TRUE(shown("loader_mc"));
         const bool reachedLoader = fault == Fault::Unloadable || fault == Fault::NoScene;
-        EXPECT_EQ(fakes.loader.loaded().size(), loadsBefore + (reachedLoader ? 1 : 0))
+        EXPECT_EQ(fakes().loader.loaded().size(), loadsBefore + (reachedLoader ? 1 : 0))
             << "checked bytes only";
-        EXPECT_EQ(fakes.loader.liveModules(), 0);
+        EXPECT_EQ(fakes().loader.liveModules(), 0);
         tap("options");
         advance(500);
         tap("optionsPanel.menuBtn");
         EXPECT_EQ(screen(), "playPage");
         advance(500);
 
-        fakes.downloader.serve(url(14), packageBytes(14));
-        fakes.loader.failWith(std::nullopt);
-        fakes.loader.setPackage(kPackage);
+        fakes().downloader.serve(url(14), packageBytes(14));
+        fakes().loader.failWith(std::nullopt);
+        fakes().loader.setPackage(kPackage);
     }
 }
 
 TEST_F(Downloaded, ADownloadFinishingAfterThePlayerLeftIsDropped) {
     toLevelSelect();
-    fakes.downloader.hold(true);
+    fakes().downloader.hold(true);
     startLevel(17);
-    EXPECT_EQ(fakes.downloader.underWay(), 1u);
+    EXPECT_EQ(fakes().downloader.underWay(), 1u);
     leave();
-    EXPECT_EQ(fakes.downloader.cancelled().size(), 1u);
-    fakes.downloader.release();
+    EXPECT_EQ(fakes().downloader.cancelled().size(), 1u);
+    fakes().downloader.release();
     advance(100);
-    EXPECT_TRUE(fakes.loader.loaded().empty());
+    EXPECT_TRUE(fakes().loader.loaded().empty());
 
     // Starting the level again downloads the package anew.
-    fakes.downloader.hold(false);
+    fakes().downloader.hold(false);
     startLevel(17);
-    EXPECT_EQ(fakes.downloader.requested().size(), 2u);
+    EXPECT_EQ(fakes().downloader.requested().size(), 2u);
     EXPECT_TRUE(levelShown());
 }
 
 TEST_F(Downloaded, PanelClosedDuringTheDownloadStartsTheClockAndTheArrivalKeepsOne) {
     toLevelSelect();
-    fakes.downloader.hold(true);
+    fakes().downloader.hold(true);
     startLevel(15);
     tap("options");
     advance(500);
     tap("optionsPanel.closeOp");
     advance(2'000);
     EXPECT_EQ(root->timeCount(15), 2);
-    fakes.downloader.release();
+    fakes().downloader.release();
     advance(3'000);
     ASSERT_TRUE(levelShown());
     EXPECT_EQ(root->timeCount(15), 5) << "one clock, not two";
@@ -190,10 +190,10 @@ TEST_F(Downloaded, LeavingARunningPackageStopsAndUnloadsIt) {
     toLevelSelect();
     startLevel(14);
     ASSERT_TRUE(levelShown());
-    EXPECT_EQ(fakes.loader.liveModules(), 1);
+    EXPECT_EQ(fakes().loader.liveModules(), 1);
     leave();
     advance(10);
-    EXPECT_EQ(fakes.loader.liveModules(), 0);
+    EXPECT_EQ(fakes().loader.liveModules(), 0);
     EXPECT_EQ(root->tId(14), 0u);
 }
 

@@ -27,7 +27,7 @@ TEST_F(Exit, NoFadesTheDialogOutAndParksItBelowTheStageWhileTheLevelGoesOn) {
     EXPECT_FALSE(dialog.visible);
     EXPECT_EQ(dialog.y, 1500);
     EXPECT_GE(dialog.stageBounds().top, 700) << "parked wholly below the stage";
-    EXPECT_FALSE(fakes.lifecycle.quitRequested());
+    EXPECT_FALSE(fakes().lifecycle.quitRequested());
 }
 
 TEST_F(Exit, TheBackKeyDuringTheFadeShowsTheDialogForGood) {
@@ -44,10 +44,10 @@ TEST_F(Exit, TheBackKeyDuringTheFadeShowsTheDialogForGood) {
 TEST_F(Exit, YesStopsAllSoundsThenQuits) {
     startToTitle();
     back();
-    fakes.sound.clearCalls();
+    fakes().sound.clearCalls();
     tap("gamesClose_mc.yes_btn");
-    EXPECT_EQ(fakes.sound.calls(), std::vector<std::string>{"stopAll"});
-    EXPECT_TRUE(fakes.lifecycle.quitRequested());
+    EXPECT_EQ(fakes().sound.calls(), std::vector<std::string>{"stopAll"});
+    EXPECT_TRUE(fakes().lifecycle.quitRequested());
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(Strip, OpensOnThePageOfTheLevelChosenLast) {
 }
 
 TEST_F(Strip, AllTilesOpenOnceSelectCntPassesEighteen) {
-    fakes.store.set("selectCnt", 19);
+    fakes().store.set("selectCnt", 19);
     toLevelSelect();
     for (int n = 1; n <= 18; ++n) EXPECT_EQ(clip("coml.comlevel.levl" + std::to_string(n)).currentFrame(), 2);
     tap("coml.comlevel.levl18");

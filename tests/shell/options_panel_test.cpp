@@ -11,7 +11,7 @@ using Options = ShellTest;
 TEST_F(Options, OpensOverTheLevelBlockingItAndClosesBackAboveTheStage) {
     toLevelSelect();
     startLevel(1);
-    EXPECT_EQ(runtime->hitTest({100, 100}), &clip("cont_mc.escLevel1"));
+    EXPECT_EQ(runtime().hitTest({100, 100}), &clip("cont_mc.escLevel1"));
     tap("options");
     EXPECT_TRUE(clip("stopPanel").visible);
     advance(250);
@@ -21,7 +21,7 @@ TEST_F(Options, OpensOverTheLevelBlockingItAndClosesBackAboveTheStage) {
     EXPECT_EQ(clip("optionsPanel").x, 600);
     EXPECT_EQ(clip("optionsPanel").y, 350);
     // The blocker swallows presses meant for the room, beside the panel too.
-    EXPECT_EQ(runtime->hitTest({100, 100}), &clip("stopPanel"));
+    EXPECT_EQ(runtime().hitTest({100, 100}), &clip("stopPanel"));
     tap("optionsPanel.closeOp");
     EXPECT_FALSE(clip("stopPanel").visible);
     advance(500);
@@ -33,18 +33,18 @@ TEST_F(Options, EveryOpeningCallsInterAdFunFirstAndEachButtonRunsOnce) {
     toLevelSelect();
     startLevel(1);
     tap("options");
-    EXPECT_EQ(fakes.adverts.requests(), std::vector<std::string>{"interstitial-unit"});
-    EXPECT_EQ(fakes.adverts.shows(), 0);
+    EXPECT_EQ(fakes().adverts.requests(), std::vector<std::string>{"interstitial-unit"});
+    EXPECT_EQ(fakes().adverts.shows(), 0);
     advance(500);
     tap("optionsPanel.closeOp");
     advance(500);
-    fakes.adverts.setReady(true);
+    fakes().adverts.setReady(true);
     tap("options");
-    EXPECT_EQ(fakes.adverts.shows(), 1);
-    EXPECT_EQ(fakes.adverts.requests().size(), 1u);
+    EXPECT_EQ(fakes().adverts.shows(), 1);
+    EXPECT_EQ(fakes().adverts.requests().size(), 1u);
     advance(500);
     tap("optionsPanel.walk_mc");
-    EXPECT_EQ(fakes.browser.opened(), std::vector<std::string>{"https://video.test/1"})
+    EXPECT_EQ(fakes().browser.opened(), std::vector<std::string>{"https://video.test/1"})
         << "wired twice, runs once";
     EXPECT_FALSE(clip("optionsPanel.walk_mc").handCursor);
     for (const char* b : {"closeOp", "menuBtn", "sound", "levelSelectBtn"})
@@ -60,14 +60,14 @@ TEST_F(Options, MutedMusicStaysSilentThroughTheMainMenuForTheRun) {
     EXPECT_EQ(clip("optionsPanel.sound").currentFrame(), 1);
     tap("optionsPanel.sound");
     EXPECT_EQ(clip("optionsPanel.sound").currentFrame(), 2);
-    EXPECT_FALSE(fakes.sound.tunePlaying());
+    EXPECT_FALSE(fakes().sound.tunePlaying());
     tap("optionsPanel.menuBtn");
     EXPECT_EQ(screen(), "playPage");
     EXPECT_FALSE(clip("stopPanel").visible);
-    EXPECT_FALSE(fakes.sound.tunePlaying()) << "the title does not start a muted tune";
-    fakes.lifecycle.deactivate();
-    fakes.lifecycle.activate();
-    EXPECT_FALSE(fakes.sound.tunePlaying());
+    EXPECT_FALSE(fakes().sound.tunePlaying()) << "the title does not start a muted tune";
+    fakes().lifecycle.deactivate();
+    fakes().lifecycle.activate();
+    EXPECT_FALSE(fakes().sound.tunePlaying());
     advance(500);
     EXPECT_EQ(clip("optionsPanel").y, -350);
 
@@ -77,7 +77,7 @@ TEST_F(Options, MutedMusicStaysSilentThroughTheMainMenuForTheRun) {
     advance(500);
     EXPECT_EQ(clip("optionsPanel.sound").currentFrame(), 2) << "the panel remembers the choice";
     tap("optionsPanel.sound");
-    EXPECT_TRUE(fakes.sound.tunePlaying());
+    EXPECT_TRUE(fakes().sound.tunePlaying());
     EXPECT_EQ(clip("optionsPanel.sound").currentFrame(), 1);
 }
 
@@ -87,10 +87,10 @@ TEST_F(Options, LevelSelectKeepsTheMusicAndLeavesTheClockStopped) {
     advance(4'000);
     tap("options");
     advance(500);
-    fakes.sound.clearCalls();
+    fakes().sound.clearCalls();
     tap("optionsPanel.levelSelectBtn");
     EXPECT_EQ(screen(), "levelpage");
-    EXPECT_TRUE(fakes.sound.calls().empty());
+    EXPECT_TRUE(fakes().sound.calls().empty());
     EXPECT_FALSE(clip("stopPanel").visible);
     advance(10'000);
     EXPECT_EQ(root->timeCount(3), 4);

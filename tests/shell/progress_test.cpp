@@ -71,12 +71,12 @@ TEST_F(Progress, AbandonedLevelTimeIsWrittenByTheNextSaveAndStays) {
     tap("options");
     advance(500);
     tap("optionsPanel.levelSelectBtn");
-    EXPECT_TRUE(fakes.store.flushed().empty()) << "leaving saves nothing";
+    EXPECT_TRUE(fakes().store.flushed().empty()) << "leaving saves nothing";
     startLevel(7);
     advance(70'000);
     tap("cont_mc.escLevel7.exit_btn");
-    EXPECT_EQ(fakes.store.flushed().at("timeCount6"), 50);
-    EXPECT_EQ(fakes.store.flushed().at("timeCount7"), 70);
+    EXPECT_EQ(fakes().store.flushed().at("timeCount6"), 50);
+    EXPECT_EQ(fakes().store.flushed().at("timeCount7"), 70);
 }
 
 TEST_F(Progress, AScoreShownOnTheCompletePageSurvivesARestart) {
@@ -86,22 +86,16 @@ TEST_F(Progress, AScoreShownOnTheCompletePageSurvivesARestart) {
     tap("cont_mc.escLevel13.exit_btn");
     advance(500);
     ASSERT_EQ(screen(), "scorepage");
-    EXPECT_EQ(fakes.store.flushed().at("gameScore13"), 16666);
+    EXPECT_EQ(fakes().store.flushed().at("gameScore13"), 16666);
 
     // The game is quit here; the next run reads what the device kept.
-    fakes::MemoryStore kept(fakes.store.flushed());
-    fakes::ManualEventLoop loop2;
-    fakes::FakeServices fakes2(loop2);
-    fakes2.store = kept;
-    Services services2 = fakes2.services();
-    engine::Runtime runtime2(library);
-    runtime2.diagnostics().setSink([](const std::string&) {});
-    registerShell(runtime2.symbols(), services2, settings);
-    Mainclass* root2 = startGame(runtime2);
-    ASSERT_NE(root2, nullptr);
-    EXPECT_EQ(root2->gameScore(13), 16666);
-    EXPECT_EQ(root2->timeCount(13), 300);
-    EXPECT_TRUE(runtime2.diagnostics().errors().empty());
+    fakes::MemoryStore kept(fakes().store.flushed());
+    boot(shellSceneFiles());
+    fakes().store = kept;
+    ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_EQ(root->gameScore(13), 16666);
+    EXPECT_EQ(root->timeCount(13), 300);
+    EXPECT_TRUE(runtime().diagnostics().errors().empty());
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ const engine::Placement* placed(const engine::Symbol& parent, const std::string&
 
 class SceneData : public ::testing::Test {
   protected:
-    void SetUp() override { loadShellScenes(library); }
+    void SetUp() override { app::test::loadScenes(library, shellSceneFiles()); }
     const engine::Symbol& symbol(const std::string& name) {
         const engine::Symbol* s = library.find(name);
         EXPECT_NE(s, nullptr) << name;

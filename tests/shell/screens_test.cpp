@@ -9,7 +9,7 @@ namespace {
 
 using Screens = ShellTest;
 
-StandInRoom* runningRoom(Mainclass& root) {
+StandInRoom* roomInContainer(Mainclass& root) {
     engine::Clip* container = root.find("cont_mc");
     if (!container || container->children().empty()) return nullptr;
     return dynamic_cast<StandInRoom*>(container->children().front().get());
@@ -17,18 +17,18 @@ StandInRoom* runningRoom(Mainclass& root) {
 
 TEST_F(Screens, TitleRestartsTheTuneListensToTheAppAndLinksToTheStore) {
     startToTitle();
-    EXPECT_EQ(fakes.sound.calls(), (std::vector<std::string>{"stopAll", "playTune"}));
-    EXPECT_TRUE(fakes.lifecycle.listening());
-    fakes.lifecycle.deactivate();
-    EXPECT_FALSE(fakes.sound.tunePlaying());
-    fakes.lifecycle.activate();
-    EXPECT_TRUE(fakes.sound.tunePlaying());
+    EXPECT_EQ(fakes().sound.calls(), (std::vector<std::string>{"stopAll", "playTune"}));
+    EXPECT_TRUE(fakes().lifecycle.listening());
+    fakes().lifecycle.deactivate();
+    EXPECT_FALSE(fakes().sound.tunePlaying());
+    fakes().lifecycle.activate();
+    EXPECT_TRUE(fakes().sound.tunePlaying());
     tap("Rate_mc");
-    EXPECT_EQ(fakes.browser.opened(), std::vector<std::string>{"https://store.test/app?id=game"});
+    EXPECT_EQ(fakes().browser.opened(), std::vector<std::string>{"https://store.test/app?id=game"});
     tap("play_btn");
     EXPECT_EQ(screen(), "levelpage");
     tap("more_btn");
-    EXPECT_EQ(fakes.browser.opened().back(), "https://store.test/dev?id=Brightwold");
+    EXPECT_EQ(fakes().browser.opened().back(), "https://store.test/dev?id=Brightwold");
 }
 
 TEST_F(Screens, LevelHostStartsAFreshRoomAfterTenMillisecondsAndTheLevelTimeGoesOn) {
@@ -42,7 +42,7 @@ TEST_F(Screens, LevelHostStartsAFreshRoomAfterTenMillisecondsAndTheLevelTimeGoes
 
     startLevel(3);
     EXPECT_EQ(root->lev, 3);
-    StandInRoom* first = runningRoom(*root);
+    StandInRoom* first = roomInContainer(*root);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->number(), 3);
     EXPECT_EQ(root->bgClip.get(), first);
@@ -57,7 +57,7 @@ TEST_F(Screens, LevelHostStartsAFreshRoomAfterTenMillisecondsAndTheLevelTimeGoes
     EXPECT_EQ(screen(), "levelpage");
     advance(500);
     startLevel(3);
-    StandInRoom* second = runningRoom(*root);
+    StandInRoom* second = roomInContainer(*root);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
     advance(2000);
@@ -90,8 +90,8 @@ TEST_F(Screens, LevelEndShowsItsScoreAndTheOptionsButtonComesBackWithTheNextLeve
     EXPECT_EQ(clip("levelscore_txt").text(), "20000");
     tap("Rate_mc");
     tap("more_btn");
-    EXPECT_EQ(fakes.browser.opened(), (std::vector<std::string>{"https://store.test/app?id=game",
-                                                                "https://store.test/dev?id=Brightwold"}));
+    EXPECT_EQ(fakes().browser.opened(), (std::vector<std::string>{"https://store.test/app?id=game",
+                                                                  "https://store.test/dev?id=Brightwold"}));
     tap("nextbtnn");
     EXPECT_EQ(screen(), "levelpage");
     EXPECT_EQ(clip("coml.comlevel").x, 60) << "back on the page of level 2";
@@ -125,26 +125,26 @@ TEST_F(Screens, TotalsPageShowsTimeAndScoreOpensTheStoreAndStopsFollowingTheApp)
     ASSERT_EQ(screen(), "scorepage");
     EXPECT_EQ(clip("totaltime_mc").text(), "10:00");
     EXPECT_EQ(clip("totalscore_mc").text(), "91666");
-    EXPECT_EQ(fakes.browser.opened(), std::vector<std::string>{"https://store.test/app?id=game"})
+    EXPECT_EQ(fakes().browser.opened(), std::vector<std::string>{"https://store.test/app?id=game"})
         << "the store page opens on arrival, without a touch";
-    EXPECT_FALSE(fakes.lifecycle.listening());
-    fakes.sound.clearCalls();
-    fakes.lifecycle.deactivate();
-    fakes.lifecycle.activate();
-    EXPECT_TRUE(fakes.sound.calls().empty()) << "no stop, and no second copy of the tune";
+    EXPECT_FALSE(fakes().lifecycle.listening());
+    fakes().sound.clearCalls();
+    fakes().lifecycle.deactivate();
+    fakes().lifecycle.activate();
+    EXPECT_TRUE(fakes().sound.calls().empty()) << "no stop, and no second copy of the tune";
 
     tap("nextbtnn1");
     EXPECT_EQ(screen(), "compage");
     back();
     EXPECT_TRUE(shown("gamesClose_mc"));
     tap("gamesClose_mc.yes_btn");
-    EXPECT_TRUE(fakes.lifecycle.quitRequested());
-    EXPECT_EQ(fakes.sound.calls(), std::vector<std::string>{"stopAll"});
+    EXPECT_TRUE(fakes().lifecycle.quitRequested());
+    EXPECT_EQ(fakes().sound.calls(), std::vector<std::string>{"stopAll"});
 }
 
 TEST_F(Screens, ItemCarriersAddedToTheRootStayForTheRun) {
     toLevelSelect();
-    auto carrier = runtime->create("StandInExit", "carrier");
+    auto carrier = runtime().create("StandInExit", "carrier");
     root->addToRoot(carrier);
     root->jumpTo("playPage");
     root->jumpTo("levelpage");
@@ -157,7 +157,7 @@ TEST_F(Screens, LevelHostChildrenAskedForOnAnotherScreenAreReported) {
     expectErrors = true;
     root->ophide().visible = false;
     root->options().visible = false;
-    EXPECT_EQ(runtime->diagnostics().errors().size(), 2u);
+    EXPECT_EQ(runtime().diagnostics().errors().size(), 2u);
 }
 
 }  // namespace

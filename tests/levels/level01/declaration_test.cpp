@@ -23,7 +23,7 @@ TEST_F(Level1Test, TablesNameOnlyDeclaredFlagsAndExistingChildren) {
 }
 
 TEST_F(Level1Test, WhatWaitsOutOfSightLiesOutsideTheStage) {
-    const auto& stage = runtime->stageSettings();
+    const auto& stage = runtime().stageSettings();
     for (int n : {2, 4, 6, 8})
         EXPECT_TRUE(offStage(clip("panelMc" + std::to_string(n)), stage)) << "panel " << n;
     for (int n = 1; n <= kItems; ++n)

@@ -239,7 +239,7 @@ TEST_F(Level1Test, IconsOfItemsNeverTakenStayOutOfReachWhenAPanelCloseShowsThem)
     select(6);
     advance(500);
     click("panelMc6.closeMc6");
-    const auto& stage = runtime->stageSettings();
+    const auto& stage = runtime().stageSettings();
     for (int n : {2, 4, 8}) {
         engine::Clip& icon = clip("inventory.obj" + std::to_string(n));
         EXPECT_TRUE(icon.shownOnStage()) << n;

@@ -1,19 +1,9 @@
 #include "tests/levels/level01/level1_fixture.h"
 
-#include <fstream>
-#include <sstream>
-
-#include "levels/level01/register.h"
-
 namespace levels::level01::test {
 
 void Level1Test::SetUp() {
-    std::ifstream in(std::string(PLUMBROOK_SCENE_DIR) + "/level01.json");
-    std::ostringstream text;
-    text << in.rdbuf();
-    ASSERT_FALSE(text.str().empty()) << "scenes/level01.json is missing";
-    load({}, {text.str()});
-    registerLevel01(runtime->symbols());
+    boot({app::test::sceneFile("shell.json"), app::test::sceneFile("level01.json")});
     startRoom(1);
 }
 
@@ -43,10 +33,5 @@ void Level1Test::use(int item, const std::string& target) {
 }
 
 int Level1Test::slotOf(int item) { return room().inventory().slotOf(item).value_or(0); }
-
-int Level1Test::interstitials() const {
-    return static_cast<int>(fakes.adverts.requests().size()) + fakes.adverts.shows() +
-           fakes.adverts.showsWhileNotReady();
-}
 
 }  // namespace levels::level01::test

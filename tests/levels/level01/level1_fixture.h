@@ -1,5 +1,5 @@
 // Level 1 started through the real level host on the game's own scene data, with recording fakes and
-// virtual time; helpers walk the views, put items in the bar and count the interstitial calls.
+// virtual time; helpers walk the views and put items in the bar.
 #pragma once
 
 #include <string>
@@ -24,7 +24,6 @@ class Level1Test : public room::test::RoomTest {
     void use(int item, const std::string& target);
     // The slot that holds the item, 0 for none.
     int slotOf(int item);
-    int interstitials() const;
 };
 
 }  // namespace levels::level01::test

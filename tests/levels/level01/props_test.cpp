@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Level1, LeftMidway,
 TEST_F(Level1Test, LaterArrivalsAtTheWallNeitherRestartNorSaveAgain) {
     const engine::TimerId clock = root->tId(1);
     EXPECT_NE(clock, 0u);
-    const int saves = fakes.store.flushes();
+    const int saves = fakes().store.flushes();
     EXPECT_GE(saves, 1);
     give(1);
     for (int i = 0; i < 3; ++i) {
@@ -70,7 +70,7 @@ TEST_F(Level1Test, LaterArrivalsAtTheWallNeitherRestartNorSaveAgain) {
         back();
     }
     EXPECT_EQ(root->tId(1), clock);
-    EXPECT_EQ(fakes.store.flushes(), saves);
+    EXPECT_EQ(fakes().store.flushes(), saves);
     EXPECT_EQ(slotOf(1), 1);
     EXPECT_FALSE(root->ophide().visible);
 }
@@ -87,11 +87,11 @@ class Door : public Level1Test {
     void expectEndedOnce(int savesBefore) {
         EXPECT_EQ(root->currentLabel(), "escapepage");
         EXPECT_GT(root->gameScore(1), 0);
-        const int saves = fakes.store.flushes();
+        const int saves = fakes().store.flushes();
         const int time = root->timeCount(1);
         advance(5000);
         EXPECT_EQ(root->currentLabel(), "escapepage");
-        EXPECT_EQ(fakes.store.flushes(), saves);
+        EXPECT_EQ(fakes().store.flushes(), saves);
         EXPECT_EQ(root->timeCount(1), time) << "the clock stopped";
         EXPECT_GT(saves, savesBefore);
     }
@@ -99,7 +99,7 @@ class Door : public Level1Test {
 
 TEST_F(Door, TheKeyLocksTheRoomAndTheLevelEndsOnce) {
     advance(2000);  // some play time, for a score above zero
-    const int saves = fakes.store.flushes();
+    const int saves = fakes().store.flushes();
     unlock();
     EXPECT_TRUE(shown("stopPanel"));
     EXPECT_FALSE(shown("gnd2"));
@@ -119,7 +119,7 @@ TEST_F(Door, TheKeyLocksTheRoomAndTheLevelEndsOnce) {
 
 TEST_F(Door, TheLevelStillEndsOnceWhenTheDoorsViewIsLeftMidway) {
     advance(2000);
-    const int saves = fakes.store.flushes();
+    const int saves = fakes().store.flushes();
     unlock();
     room().gotoView("bg");
     advance(100);

@@ -14,13 +14,13 @@ TEST_F(Level2Test, TheToyCheckRunsAfterThePlayerLeftTheHoles) {
     use(9, "shelf.h4.blue2");
     use(10, "shelf.h5.blue3");
     use(11, "shelf.h6.blue4");
-    const int ads = interAds();
+    const int ads = interstitials();
     ASSERT_TRUE(tap("back_btn"));
     ASSERT_EQ(view(), "pg1");
     advance(300);
     EXPECT_EQ(flag("ph38"), 1);
     EXPECT_EQ(view(), "s8");
-    EXPECT_EQ(interAds(), ads + 1);
+    EXPECT_EQ(interstitials(), ads + 1);
     EXPECT_EQ(frame("shelf.drawone"), 2);
 }
 
@@ -30,7 +30,7 @@ TEST_F(Level2Test, TheStarCheckActsOnceWhenTheLastTwoSlotsFillWithin300Ms) {
     ASSERT_TRUE(tap("hits13"));
     for (int k = 1; k <= 4; ++k) use(1, "starpanel.star" + std::to_string(k) + ".str" + std::to_string(k));
     advance(300);
-    const int ads = interAds();
+    const int ads = interstitials();
     use(1, "starpanel.star5.str5");
     advance(150);
     use(1, "starpanel.star6.str6");
@@ -44,7 +44,7 @@ TEST_F(Level2Test, TheStarCheckActsOnceWhenTheLastTwoSlotsFillWithin300Ms) {
     EXPECT_EQ(bar(), (std::vector<int>{16}));
     EXPECT_TRUE(shown("inventory.obj16"));
     EXPECT_EQ(view(), "s15");
-    EXPECT_EQ(interAds(), ads + 1);
+    EXPECT_EQ(interstitials(), ads + 1);
     EXPECT_EQ(flag("mi15"), 0);
 }
 
@@ -63,7 +63,7 @@ TEST_F(Level2Test, TheStarCheckRunsAfterThePlayerLeftTheSlots) {
 TEST_F(Level2Test, TheCoversCopyKeepsThePlayerInItsViewUntilTheCoverIsOff) {
     startLevel();
     playUpTo("cover");
-    const int ads = interAds();
+    const int ads = interstitials();
     visit("s19");
     use(5, "cover_mc.cover");
     EXPECT_FALSE(shown("back_btn"));
@@ -75,7 +75,7 @@ TEST_F(Level2Test, TheCoversCopyKeepsThePlayerInItsViewUntilTheCoverIsOff) {
     EXPECT_EQ(flag("ph36"), 1);
     EXPECT_EQ(bar(), (std::vector<int>{1, 13, 7}));  // item 5 left with its second use
     take("cover_mc.object14");
-    EXPECT_EQ(interAds(), ads);  // the copy calls no advert
+    EXPECT_EQ(interstitials(), ads);  // the copy calls no advert
 }
 
 TEST_F(Level2Test, ACheckJumpingAwayDuringTheRadioStillLeavesStarFour) {

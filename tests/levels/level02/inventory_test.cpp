@@ -161,11 +161,11 @@ TEST_F(Level2Bar, StarsStackIntoItemOnesOwnSlotAndItsCaptionCountsThem) {
     EXPECT_EQ(flag("strcnt"), 2);
     // The caption shows while item 1 is pressed and hides at the release.
     const engine::Point centre = item(1).localToGlobal(item(1).ownRect().centre());
-    runtime->pointerMove(centre);
-    runtime->pointerDown(centre);
+    runtime().pointerMove(centre);
+    runtime().pointerDown(centre);
     EXPECT_TRUE(shown("name_mc"));
     EXPECT_EQ(caption.text(), "2Stars");
-    runtime->pointerUp(centre);
+    runtime().pointerUp(centre);
     EXPECT_FALSE(shown("name_mc"));
     room().setFlag("starcount", 1);
     room().textZoomInFunc();

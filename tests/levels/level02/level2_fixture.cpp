@@ -3,10 +3,6 @@
 #include <map>
 #include <set>
 
-#include "engine/scene.h"
-#include "levels/level02/register.h"
-#include "widgets/register.h"
-
 namespace levels::level02::test {
 
 namespace {
@@ -48,77 +44,20 @@ std::string wallOf(const std::string& label) {
 }  // namespace
 
 std::vector<std::string> sceneFiles() {
-    const std::string dir = PLUMBROOK_SCENE_DIR;
-    return {dir + "/shell.json", dir + "/widgets.json", dir + "/level02.json"};
+    return {app::test::sceneFile("shell.json"), app::test::sceneFile("widgets.json"),
+            app::test::sceneFile("level02.json")};
 }
 
-Level2Test::Level2Test() {
-    engine::LoadResult r = engine::loadSceneFiles(sceneFiles(), library);
-    for (const std::string& e : r.errors) ADD_FAILURE() << e;
-    runtime = std::make_unique<engine::Runtime>(library);
-    runtime->diagnostics().setSink([](const std::string&) {});
-    shell::registerShell(runtime->symbols(), services, settings);
-    widgets::registerWidgets(runtime->symbols());
-    registerLevel02(runtime->symbols());
-}
-
-void Level2Test::TearDown() {
-    if (runtime)
-        for (const std::string& e : runtime->diagnostics().errors()) ADD_FAILURE() << "runtime error: " << e;
-}
+Level2Test::Level2Test() { boot(sceneFiles(), {}, 7); }
 
 void Level2Test::startLevel() {
-    root = shell::startGame(*runtime);
-    ASSERT_NE(root, nullptr);
-    root->lev = 2;
-    root->jumpTo("addlevel");
-    advance(10);  // the level host's delay before it creates the room
-    ASSERT_NE(dynamic_cast<escLevel2*>(root->bgClip.get()), nullptr);
+    enterLevel(2);
     ASSERT_TRUE(room().started());
-}
-
-void Level2Test::advance(engine::Millis ms) {
-    constexpr engine::Millis kStep = 5;
-    for (engine::Millis done = 0; done < ms;) {
-        runtime->turn([&] { loop.runPosted(); });
-        const engine::Millis step = std::min(kStep, ms - done);
-        runtime->advance(step);
-        done += step;
-    }
-    runtime->turn([&] { loop.runPosted(); });
-}
-
-escLevel2& Level2Test::room() { return *dynamic_cast<escLevel2*>(root->bgClip.get()); }
-
-engine::Clip& Level2Test::clip(const std::string& path) {
-    engine::Clip* c = room().find(path);
-    if (!c) {
-        ADD_FAILURE() << "no clip " << path << " in view " << view();
-        return room();
-    }
-    return *c;
-}
-
-bool Level2Test::shown(const std::string& path) {
-    engine::Clip* c = room().find(path);
-    return c && c->shownOnStage();
 }
 
 bool Level2Test::tap(const std::string& path) {
     engine::Clip* c = room().find(path);
-    if (!c || !c->shownOnStage()) return false;
-    const engine::Point p =
-        c->width() > 0 ? c->localToGlobal(c->ownRect().centre()) : c->stageBounds().centre();
-    bool within = false;
-    for (const engine::Clip* hit = runtime->hitTest(p); hit; hit = hit->parent()) within = within || hit == c;
-    runtime->pointerMove(p);
-    runtime->pointerDown(p);
-    runtime->pointerUp(p);
-    return within;
-}
-
-int Level2Test::interAds() const {
-    return static_cast<int>(fakes.adverts.requests().size()) + fakes.adverts.shows();
+    return c && c->shownOnStage() && tapClip(*c);
 }
 
 std::vector<int> Level2Test::bar() {

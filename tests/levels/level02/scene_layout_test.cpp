@@ -36,7 +36,7 @@ class Level2Layout : public Level2Test {
                 EXPECT_TRUE(kStage.contains(p));
                 EXPECT_FALSE(kOptions.contains(p));
                 EXPECT_FALSE(kBanner.contains(p));
-                const engine::Clip* top = runtime->hitTest(p);
+                const engine::Clip* top = runtime().hitTest(p);
                 // A page arrow that is off lies under its cover on purpose.
                 if (top && ((c.name() == "next_inv" && top->name() == "down_hit") ||
                             (c.name() == "prev_inv" && top->name() == "up_hit")))

@@ -57,16 +57,16 @@ TEST_F(Level10ItemsTest, TheFourthBallLetsTheChartGoOnce) {
     }
     EXPECT_EQ(frame("blue1"), 1);
     EXPECT_TRUE(room().inventory().slotOf(3)) << "the chart stays until the last ball";
-    const int ads = interAds();
+    const int ads = interstitials();
     use(6, "hitobj6");
     EXPECT_EQ(frame("blue1"), 2);
     EXPECT_FALSE(room().inventory().slotOf(3));
     EXPECT_FALSE(clip("inventory.obj3").visible);
     EXPECT_EQ(flag("fr2"), 1);
-    EXPECT_EQ(interAds(), ads + 1);
+    EXPECT_EQ(interstitials(), ads + 1);
     // A second call finds its latch set.
     room().callHook("freefun2");
-    EXPECT_EQ(interAds(), ads + 1);
+    EXPECT_EQ(interstitials(), ads + 1);
     // The blue stand now offers items 9 and 10; its twin on the wall hides them once taken.
     take("blue1.object9");
     visit("bg1");
@@ -121,9 +121,9 @@ TEST_F(Level10ItemsTest, TheBoxsLidClosesAgainUntilItsLockIsSolved) {
     EXPECT_TRUE(shown("panel2_mc.box.boxx1"));
     EXPECT_FALSE(exists("panel2_mc.box.puzzleb3"));
     ASSERT_TRUE(tap("panel2_mc.box.boxx1"));
-    const int ads = interAds();
+    const int ads = interstitials();
     solveCountingLock("panel2_mc.box.puzzleb3", {5, 4, 3, 2});
-    EXPECT_EQ(interAds(), ads + 1);
+    EXPECT_EQ(interstitials(), ads + 1);
     advance(300);
     EXPECT_EQ(flag("opennumber"), 1);
     EXPECT_EQ(frame("panel2_mc.box"), 3);
@@ -203,16 +203,16 @@ TEST_F(Level10ItemsTest, TheNotesCornerIsJoinedInsideItsPanel) {
 
 TEST_F(Level10ItemsTest, TheDoorHookWaitsForTheDoorAndActsOnce) {
     playTo(Note);
-    const int ads = interAds();
+    const int ads = interstitials();
     room().callHook("freefun1");
     EXPECT_EQ(flag("fr1"), 0);
     EXPECT_TRUE(room().inventory().slotOf(9));
-    EXPECT_EQ(interAds(), ads);
+    EXPECT_EQ(interstitials(), ads);
     room().setFlag("opendoor");
     room().callHook("freefun1");
     room().callHook("freefun1");
     EXPECT_FALSE(room().inventory().slotOf(9));
-    EXPECT_EQ(interAds(), ads + 1);
+    EXPECT_EQ(interstitials(), ads + 1);
 }
 
 }  // namespace

@@ -2,53 +2,30 @@
 // the room through the level host and plays it through real hit testing, step by step of the road.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "engine/runtime.h"
-#include "room/room.h"
-#include "shell/fakes/event_loop.h"
-#include "shell/fakes/services.h"
-#include "shell/shell.h"
+#include "tests/room/room_fixture.h"
 
 namespace levels::level10::test {
 
 // Every scene file the game loads, in load order.
 std::vector<std::string> sceneFiles();
 
-class Level10Test : public ::testing::Test {
+class Level10Test : public room::test::RoomTest {
   protected:
     Level10Test();
-    void TearDown() override;
 
     // Through the level host, with level 10 chosen; returns once the room has started.
     void startLevel();
-    void advance(engine::Millis ms);
     // Advances display frames one at a time until `done` holds (at most `limit` frames).
     template <class F>
     bool advanceUntil(F done, int limit = 400) {
         for (int i = 0; i < limit && !done(); ++i) advance(tick());
         return done();
     }
-    engine::Millis tick() const { return runtime->tickInterval(); }
-
-    room::Room& room();
-    // A clip below the room by dotted path; a missing one fails the test.
-    engine::Clip& clip(const std::string& path);
-    bool exists(const std::string& path);
-    bool shown(const std::string& path);
-    int frame(const std::string& path) { return clip(path).currentFrame(); }
-    int flag(std::string_view name) { return room().flag(name); }
-    std::string view() { return room().currentView(); }
-    // Press and release at the centre of a clip below the room, as a player would; true when the press
-    // reached that clip (false: something else lay on top, and took the press).
-    bool tap(const std::string& path);
-    // The interstitial calls so far.
-    int interAds() const;
+    engine::Millis tick() const { return runtime().tickInterval(); }
+    bool exists(const std::string& path) { return room().find(path) != nullptr; }
 
     // --- the road, through real taps -------------------------------------------------------------
     // From wherever the room stands, back to the wall and on to `label` the way a player would go.
@@ -65,15 +42,6 @@ class Level10Test : public ::testing::Test {
     void solveCountingLock(const std::string& lock, const std::vector<int>& targets);
     void solveStepWindows(const std::string& widget);
     void solveBandPairs(const std::string& widget);
-
-    engine::SceneLibrary library;
-    shell::fakes::ManualEventLoop loop;
-    shell::fakes::FakeServices fakes{loop, 7};
-    shell::Services services = fakes.services();
-    shell::Settings settings;
-    std::unique_ptr<engine::Runtime> runtime;
-    shell::Mainclass* root = nullptr;
-    bool expectErrors = false;
 };
 
 }  // namespace levels::level10::test

@@ -9,11 +9,11 @@ class Level10RoadTest : public Level10Road {};
 TEST_F(Level10RoadTest, PlaysFromItsStartToTheLevelCompletePage) {
     playTo(Note);
     ASSERT_FALSE(HasFatalFailure());
-    const int adsBefore = interAds();
+    const int adsBefore = interstitials();
     playStep(Door);
     ASSERT_FALSE(HasFatalFailure());
     // The lock's own advert and the one of the hook that takes the note away.
-    EXPECT_EQ(interAds(), adsBefore + 2);
+    EXPECT_EQ(interstitials(), adsBefore + 2);
     EXPECT_EQ(view(), "s16");
     EXPECT_EQ(flag("opendoor"), 1);
     EXPECT_EQ(frame("escapeway"), 2);

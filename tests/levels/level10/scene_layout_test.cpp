@@ -27,7 +27,7 @@ void walk(engine::Clip& c, const std::function<void(engine::Clip&)>& fn) {
 class Level10SceneTest : public Level10Road {
   protected:
     engine::Rect stageRect() const {
-        const auto& s = runtime->stageSettings();
+        const auto& s = runtime().stageSettings();
         return {0, 0, s.width, s.height};
     }
     bool offStage(engine::Clip& c) const { return !c.stageBounds().intersects(stageRect()); }
@@ -69,10 +69,10 @@ class Level10SceneTest : public Level10Road {
                 c.width() > 0 ? c.localToGlobal(c.ownRect().centre()) : c.stageBounds().centre();
             EXPECT_TRUE(stageRect().contains(p)) << where << ": " << c.path() << " lies off the stage";
             bool within = false;
-            for (const engine::Clip* hit = runtime->hitTest(p); hit; hit = hit->parent())
+            for (const engine::Clip* hit = runtime().hitTest(p); hit; hit = hit->parent())
                 within = within || hit == &c;
             EXPECT_TRUE(within) << where << ": a press on " << c.path() << " would hit "
-                                << (runtime->hitTest(p) ? runtime->hitTest(p)->path() : "nothing");
+                                << (runtime().hitTest(p) ? runtime().hitTest(p)->path() : "nothing");
             EXPECT_TRUE(hasCaption(c)) << where << ": " << c.path() << " has no caption";
         });
     }
