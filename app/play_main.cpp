@@ -1,31 +1,59 @@
 // plumbrook-play: the game without a window, with fake services and virtual time.
-//   plumbrook-play [--seed N] [--scenes DIR] FILE.play    play a script; exit 1 at its first failed line
-//   plumbrook-play [--scenes DIR] --check-scenes          load every scene file and report every error
+//   plumbrook-play [--seed N] [--scenes DIR] [--package FILE] [--disturb] FILE.play
+//       plays a script; exit 1 at its first failed line. --disturb presses back in the middle of every
+//       wait and makes the taps since the last wall again (the walkthrough must still escape).
+//   plumbrook-play --monkey N [--seed N] [--level shell|1..14] [--package FILE] [--replays DIR]
+//       N random events against a fresh game for the level (every built level, the shell screens and,
+//       with a package, the downloaded level 14 when no level is given); a fault leaves a replay script
+//       in DIR. Exit 77 when the level asked for is not built into this game.
+//   plumbrook-play [--scenes DIR] --check-scenes
+//       loads every scene file and reports every error.
+// --package serves that level package for levels 14 to 18 and loads it for real.
 #include <charconv>
-#include <cstring>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/game.h"
 #include "app/headless_game.h"
 #include "app/player/player.h"
+#include "app/soak/monkey.h"
+#include "engine/names.h"
 #include "shell/settings.h"
 
 namespace {
 
+constexpr int kNotBuilt = 77;  // CTest's "skipped"
+constexpr int kLastBuiltIn = shell::kFirstDownloadedLevel - 1;
+
 struct Options {
     std::string script;
     std::string scenes = app::sceneDirectory();
+    std::string package;
+    std::string replays = ".";
     std::uint64_t seed = 1;
+    long monkey = 0;
+    int level = -1;  // -1: every one; 0: the shell screens
     bool checkScenes = false;
+    bool disturb = false;
 };
 
 int usage(const std::string& why) {
     std::cerr << "plumbrook-play: " << why << "\n"
-              << "usage: plumbrook-play [--seed N] [--scenes DIR] FILE.play\n"
+              << "usage: plumbrook-play [--seed N] [--scenes DIR] [--package FILE] [--disturb] FILE.play\n"
+              << "       plumbrook-play --monkey N [--seed N] [--level shell|1..14] [--package FILE] "
+                 "[--replays DIR]\n"
               << "       plumbrook-play [--scenes DIR] --check-scenes\n";
     return 2;
+}
+
+template <class T>
+bool wholeNumber(const std::string& s, T& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
 }
 
 bool parse(int argc, char** argv, Options& o, std::string& error) {
@@ -39,16 +67,32 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
             out = argv[++i];
             return true;
         };
+        std::string v;
         if (a == "--check-scenes") {
             o.checkScenes = true;
-        } else if (a == "--scenes") {
-            if (!value(o.scenes)) return false;
+        } else if (a == "--disturb") {
+            o.disturb = true;
+        } else if (a == "--scenes" || a == "--package" || a == "--replays") {
+            if (!value(a == "--scenes" ? o.scenes : a == "--package" ? o.package : o.replays)) return false;
         } else if (a == "--seed") {
-            std::string s;
-            if (!value(s)) return false;
-            auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), o.seed);
-            if (ec != std::errc() || end != s.data() + s.size()) {
-                error = "--seed needs a whole number, not '" + s + "'";
+            if (!value(v)) return false;
+            if (!wholeNumber(v, o.seed)) {
+                error = "--seed needs a whole number, not '" + v + "'";
+                return false;
+            }
+        } else if (a == "--monkey") {
+            if (!value(v)) return false;
+            if (!wholeNumber(v, o.monkey) || o.monkey <= 0) {
+                error = "--monkey needs a number of events, not '" + v + "'";
+                return false;
+            }
+        } else if (a == "--level") {
+            if (!value(v)) return false;
+            if (v == "shell") {
+                o.level = 0;
+            } else if (!wholeNumber(v, o.level) || o.level < 1 || o.level > shell::kFirstDownloadedLevel) {
+                error = "--level is shell or a level from 1 to " +
+                        std::to_string(shell::kFirstDownloadedLevel) + ", not '" + v + "'";
                 return false;
             }
         } else if (!a.empty() && a[0] == '-') {
@@ -61,8 +105,68 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
             return false;
         }
     }
-    if (!o.checkScenes && o.script.empty()) error = "no script given";
+    if (o.monkey > 0 && !o.script.empty()) error = "--monkey plays no script";
+    if (o.monkey == 0 && o.level >= 0) error = "--level goes with --monkey";
+    if (o.monkey == 0 && !o.checkScenes && o.script.empty()) error = "no script given";
     return error.empty();
+}
+
+bool readPackage(const std::string& file, std::vector<std::uint8_t>& bytes) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !bytes.empty();
+}
+
+int playScript(const Options& options, const engine::SceneLibrary& library, app::HeadlessGame::Options game) {
+    player::Script script;
+    std::vector<std::string> errors;
+    if (!player::loadScript(options.script, script, errors)) {
+        for (const auto& e : errors) std::cerr << e << '\n';
+        return 1;
+    }
+    app::HeadlessGame headless(library, options.seed, shell::defaultSettings(), std::move(game));
+    headless.runtime().diagnostics().setSink([](const std::string& m) { std::cerr << m << '\n'; });
+    headless.start();
+    player::Player p(headless.runtime(), headless, std::cout);
+    p.setDisturbing(options.disturb);
+    return p.run(script) ? 0 : 1;
+}
+
+int playMonkey(const Options& options, const engine::SceneLibrary& library, app::HeadlessGame::Options game) {
+    // The levels this game is built with are the room classes it registers.
+    std::set<int> builtLevels;
+    {
+        app::HeadlessGame probe(library, options.seed, shell::defaultSettings());
+        for (int n = 1; n <= kLastBuiltIn; ++n)
+            if (probe.runtime().symbols().contains(engine::composeName("escLevel", n))) builtLevels.insert(n);
+    }
+    auto built = [builtLevels](int level) { return builtLevels.count(level) != 0; };
+    std::vector<int> levels;
+    {
+        if (options.level > 0 && options.level <= kLastBuiltIn && !built(options.level)) {
+            std::cout << "plumbrook-play: level " << options.level << " is not built into this game\n";
+            return kNotBuilt;
+        }
+        if (options.level == shell::kFirstDownloadedLevel && game.package.empty()) {
+            std::cout << "plumbrook-play: the downloaded level needs --package\n";
+            return kNotBuilt;
+        }
+        if (options.level >= 0) {
+            levels.push_back(options.level);
+        } else {
+            levels.push_back(0);
+            for (int n = 1; n <= kLastBuiltIn; ++n)
+                if (built(n)) levels.push_back(n);
+            if (!game.package.empty()) levels.push_back(shell::kFirstDownloadedLevel);
+        }
+    }
+    app::soak::MonkeySetup setup{library, shell::defaultSettings(), std::move(game),
+                                 built,   options.package,          options.replays};
+    bool ok = true;
+    for (int level : levels)
+        ok = app::soak::playMonkey(setup, {level, options.monkey, options.seed}, std::cout) && ok;
+    return ok ? 0 : 1;
 }
 
 }  // namespace
@@ -77,20 +181,18 @@ int main(int argc, char** argv) {
     bool loaded = app::loadScenes(options.scenes, library, errors);
     for (const auto& e : errors) std::cerr << e << '\n';
     if (options.checkScenes) {
-        std::cout << (loaded ? "scene files are sound: " + std::to_string(library.symbols().size()) + " symbols\n"
+        std::cout << (loaded ? "scene files are sound: " + std::to_string(library.symbols().size()) +
+                                   " symbols\n"
                              : std::to_string(errors.size()) + " problem(s) in the scene files\n");
         return loaded ? 0 : 1;
     }
     if (!loaded) return 1;
 
-    player::Script script;
-    if (!player::loadScript(options.script, script, errors)) {
-        for (const auto& e : errors) std::cerr << e << '\n';
+    app::HeadlessGame::Options game;
+    if (!options.package.empty() && !readPackage(options.package, game.package)) {
+        std::cerr << "plumbrook-play: cannot read the level package " << options.package << '\n';
         return 1;
     }
-    app::HeadlessGame game(library, options.seed, shell::defaultSettings());
-    game.runtime().diagnostics().setSink([](const std::string& m) { std::cerr << m << '\n'; });
-    game.start();
-    player::Player p(game.runtime(), game, std::cout);
-    return p.run(script) ? 0 : 1;
+    return options.monkey > 0 ? playMonkey(options, library, std::move(game))
+                              : playScript(options, library, std::move(game));
 }

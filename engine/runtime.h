@@ -89,6 +89,14 @@ public:
     // it are gone: the test builds check the game's invariants here.
     void setAfterTurn(std::function<void()> check) { afterTurn_ = std::move(check); }
 
+    // Calls fn(owner) for every stage listener that belongs to a clip, as Scheduler::forEachOwner does
+    // for timers.
+    template <class F>
+    void forEachStageListenerOwner(F&& fn) const {
+        for (const StageListener& l : stageListeners_)
+            if (l.owner) fn(static_cast<const Clip*>(l.owner));
+    }
+
     // Runs `fn` as one turn: clips removed during it are destroyed once it returns.
     template <class F>
     void turn(F&& fn) {

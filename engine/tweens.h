@@ -30,6 +30,11 @@ public:
     // and then their completion calls run in the order the tweens were started.
     void update(Millis now);
     std::size_t size() const { return tweens_.size(); }
+    // Calls fn(clip) for every running tween, as Scheduler::forEachOwner does for timers.
+    template <class F>
+    void forEachClip(F&& fn) const {
+        for (const Tween& t : tweens_) fn(static_cast<const Clip*>(t.clip));
+    }
 
 private:
     struct Tween {

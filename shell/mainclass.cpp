@@ -89,6 +89,9 @@ void Mainclass::startClock(int level) {
         return;
     }
     stopClock(level);
+    // A room (or a package) can start within its start delay after the options panel opened: the
+    // panel's closing starts the clock, and leaving through it must not leave the clock running.
+    if (stopPanel().visible) return;
     tId(level) = every(kClockTickMs, [this, level] { timerFunc(level); });
 }
 

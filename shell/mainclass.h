@@ -49,7 +49,7 @@ class Mainclass : public engine::Clip {
     // tId1 .. tId18: the handle of clock `level`'s repeating timer, 0 while it is stopped.
     engine::TimerId& tId(int level);
     // What a room does when it starts: clock `level` ticks every 1000 ms; a clock already running is
-    // cancelled first, so a level never has two.
+    // cancelled first, so a level never has two. While the options panel is open it stays stopped.
     void startClock(int level);
     // Cancels clock `level`; nothing happens when it is not running.
     void stopClock(int level);

@@ -39,12 +39,19 @@ void OptionsPanel::optionsFunc() {
 void OptionsPanel::closeOptionsPanel() {
     // A level that has already been scored (the panel was opened during its exit) keeps its clock
     // stopped: restarting it would count the finished level's time on and on.
+    root_.stopPanel().visible = false;  // first: the clock does not start under an open panel
     if (root_.levelInPlay()) root_.startClock(root_.lev);
-    root_.stopPanel().visible = false;
     slide(kClosedY);
 }
 
+// The panel's buttons stay pressable while it slides out after a close, which has started the clock
+// again: leaving the level through them must stop it.
+void OptionsPanel::leaveLevel() {
+    if (isLevelNumber(root_.lev)) root_.stopClock(root_.lev);
+}
+
 void OptionsPanel::menuFunc() {
+    leaveLevel();
     root_.stopPanel().visible = false;
     root_.music_.stopAll();
     slide(kClosedY);
@@ -52,6 +59,7 @@ void OptionsPanel::menuFunc() {
 }
 
 void OptionsPanel::optionsLevSel() {
+    leaveLevel();
     root_.stopPanel().visible = false;
     slide(kClosedY);
     root_.jumpTo("levelpage");

@@ -24,6 +24,7 @@ class OptionsPanel {
 
   private:
     void slide(double y);
+    void leaveLevel();
 
     Mainclass& root_;
 };

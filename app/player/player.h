@@ -14,17 +14,31 @@ namespace player {
 
 // What the player asks of the game it plays; the game's wiring supplies it.
 class Probe {
-public:
+  public:
     virtual ~Probe() = default;
-    virtual std::string screen() const = 0;        // the root's current screen label
-    virtual engine::Clip* room() const = 0;        // the running room, or null
+    virtual std::string screen() const = 0;  // the root's current screen label
+    virtual engine::Clip* room() const = 0;  // the running room, or null
     // A flag of the running room; nothing (with `why` set) when there is none of that name.
     virtual std::optional<long> flag(const std::string& name, std::string& why) const = 0;
-    virtual void sensor() {}                       // one accelerometer reading
+    virtual void sensor() {}  // one accelerometer reading
+    // The running room shows one of its walls (a main view).
+    virtual bool onWall() const { return false; }
+    // The running room's back button, or null when there is none.
+    virtual engine::Clip* backButton() const { return nullptr; }
+    // The game has asked to quit (the exit dialog's yes).
+    virtual bool quitRequested() const { return false; }
+    // Keeps the game's random source as it stands, and puts it back there (disturbed play).
+    virtual void saveChance() {}
+    virtual void restoreChance() {}
+    // Whether an expectation checks something the game computes from the time played (a score).
+    virtual bool dependsOnPlayTime(const Command&) const { return false; }
+    // Starts the game anew, as the device would after a quit, keeping only the progress it saved.
+    // Gives the new game's runtime, or null when this game cannot be started again.
+    virtual engine::Runtime* restart() { return nullptr; }
 };
 
 class Player {
-public:
+  public:
     Player(engine::Runtime& runtime, Probe& probe, std::ostream& out);
 
     // Runs every command; on the first failure prints it with a tree dump and returns false.
@@ -38,18 +52,41 @@ public:
     std::vector<engine::Clip*> allClips(const std::string& name) const;
     // Presses and releases at the clip's centre; fails if something else would be hit there.
     bool tapClip(engine::Clip& clip, std::string& failure);
+    // Where a tap on the clip presses, and whether a press there reaches it.
+    engine::Point pressPoint(const engine::Clip& clip) const;
+    bool reachable(const engine::Clip& clip) const;
     std::string dump() const;
 
-private:
+    // Disturbed play: in the middle of every wait (of a display frame or more) the player presses the
+    // back button when one is live, makes again every tap, tapuntil and drag since the script last
+    // stood on a wall, with the waits between them, waits the whole wait again and goes on. A press
+    // whose clip is absent or hidden is skipped, as a player skips what is done; one whose clip is
+    // covered waits up to 2 s for it to come free. The game's random source is put back as it stood at
+    // the wall, so the views entered again deal their shuffles as before. What a step lost by leaving
+    // its view is then redone, as a player would; what cannot be redone fails a later line.
+    // Expectations on what the game computes from the time played are not checked: disturbed play
+    // takes longer.
+    void setDisturbing(bool on) { disturbing_ = on; }
+
+  private:
     bool tap(const std::string& name, std::string& failure);
     bool expect(const Command& c, std::string& failure);
     bool unique(const std::vector<engine::Clip*>& found, const std::string& name, const char* what,
                 engine::Clip*& out, std::string& failure) const;
-    engine::Point pressPoint(const engine::Clip& clip) const;
+    bool run(const Command& c, std::string& failure);
+    void pressAt(engine::Point p);
+    void swipe(engine::Point from, engine::Point to);
+    void wait(long ms);
+    bool disturb(bool& pressedBack, std::string& failure);
+    bool redo(const Command& c, std::string& failure);
+    static bool isRedone(Op op);
 
-    engine::Runtime& runtime_;
+    engine::Runtime* runtime_;
     Probe& probe_;
     std::ostream& out_;
+    bool disturbing_ = false;
+    std::vector<Command>
+        sinceWall_;  // what disturbed play makes again: since the script last stood on a wall
 };
 
 }  // namespace player

@@ -15,6 +15,18 @@ std::vector<std::string> words(const std::string& line) {
     return out;
 }
 
+bool toPoint(const std::string& s, double& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+bool toPoints(const std::vector<std::string>& w, std::size_t count, std::array<double, 4>& out) {
+    if (w.size() != count + 1) return false;
+    for (std::size_t i = 0; i < count; ++i)
+        if (!toPoint(w[i + 1], out[i])) return false;
+    return true;
+}
+
 bool toNumber(const std::string& s, long& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size();
@@ -36,7 +48,8 @@ const char* kExpectKinds[] = {"screen", "view", "flag", "visible", "hidden", "fr
 
 }  // namespace
 
-bool parseScript(const std::string& file, const std::string& text, Script& out, std::vector<std::string>& errors) {
+bool parseScript(const std::string& file, const std::string& text, Script& out,
+                 std::vector<std::string>& errors) {
     out.file = file;
     std::istringstream in(text);
     std::string raw;
@@ -63,6 +76,12 @@ bool parseScript(const std::string& file, const std::string& text, Script& out, 
         } else if (verb == "drag" && w.size() == 4 && toNumber(w[2], c.number) && toNumber(w[3], c.number2)) {
             c.op = Op::Drag;
             c.name = w[1];
+        } else if (verb == "press" && toPoints(w, 2, c.at)) {
+            c.op = Op::Press;
+        } else if (verb == "swipe" && toPoints(w, 4, c.at)) {
+            c.op = Op::Swipe;
+        } else if (verb == "restart" && w.size() == 1) {
+            c.op = Op::Restart;
         } else if (verb == "key" && w.size() == 2 && w[1] == "back") {
             c.op = Op::Key;
         } else if (verb == "sensor" && w.size() == 1) {

@@ -1,8 +1,9 @@
+#include "app/player/player.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "app/player/player.h"
 #include "tests/demo/demo_room.h"
 
 namespace player {
@@ -13,10 +14,18 @@ TEST(ScriptParser, LinesItDoesNotUnderstandAreErrorsNamingFileAndLine) {
         const char* line;
         const char* why;
     } cases[] = {
-        {"jump door", "not a command"},         {"wait soon", "not a command"},
-        {"wait -5", "not a command"},           {"tap", "not a command"},
-        {"tapuntil dial frame", "not a command"}, {"expect colour red", "unknown expectation 'colour'"},
-        {"expect flag open3", "takes 2 argument(s)"}, {"key home", "not a command"},
+        {"jump door", "not a command"},
+        {"wait soon", "not a command"},
+        {"wait -5", "not a command"},
+        {"tap", "not a command"},
+        {"tapuntil dial frame", "not a command"},
+        {"expect colour red", "unknown expectation 'colour'"},
+        {"expect flag open3", "takes 2 argument(s)"},
+        {"key home", "not a command"},
+        {"press 10", "not a command"},
+        {"press 10 y", "not a command"},
+        {"swipe 1 2 3", "not a command"},
+        {"restart now", "not a command"},
     };
     for (const Case& c : cases) {
         Script s;
@@ -31,13 +40,29 @@ TEST(ScriptParser, LinesItDoesNotUnderstandAreErrorsNamingFileAndLine) {
 TEST(ScriptParser, TextExpectationsKeepTheRestOfTheLine) {
     Script s;
     std::vector<std::string> errors;
-    ASSERT_TRUE(parseScript("t.play", "expect text totaltime_mc 10:00  # a comment\nexpect text a b c  \n", s, errors));
+    ASSERT_TRUE(parseScript("t.play", "expect text totaltime_mc 10:00  # a comment\nexpect text a b c  \n", s,
+                            errors));
     EXPECT_EQ(s.commands[0].args, (std::vector<std::string>{"totaltime_mc", "10:00"}));
     EXPECT_EQ(s.commands[1].args, (std::vector<std::string>{"a", "b c"}));
 }
 
+TEST(ScriptParser, PointsAreReadExactlyAsWritten) {
+    Script s;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(
+        parseScript("t.play", "press 600.3957200331831 -24.9\nswipe 1 2.5 3e2 4\nrestart\n", s, errors));
+    EXPECT_EQ(s.commands[0].op, Op::Press);
+    EXPECT_EQ(s.commands[0].at[0], 600.3957200331831);
+    EXPECT_EQ(s.commands[0].at[1], -24.9);
+    EXPECT_EQ(s.commands[1].op, Op::Swipe);
+    EXPECT_EQ(s.commands[1].at, (std::array<double, 4>{1, 2.5, 300, 4}));
+    EXPECT_EQ(s.commands[2].op, Op::Restart);
+}
+
+// The demo room as a game: its wall is a main view, its back button the room's; it can be made to have
+// asked to quit.
 class DemoProbe : public Probe {
-public:
+  public:
     explicit DemoProbe(engine::Runtime& rt) : rt_(rt) {}
     std::string screen() const override { return "demo"; }
     engine::Clip* room() const override { return rt_.stage().child("root"); }
@@ -45,11 +70,15 @@ public:
         why = "none";
         return std::nullopt;
     }
+    bool onWall() const override { return room()->currentLabel() == "wall"; }
+    engine::Clip* backButton() const override { return room()->child("back_btn"); }
+    bool quitRequested() const override { return quit; }
     engine::Runtime& rt_;
+    bool quit = false;
 };
 
 class PlayerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(engine::loadSceneDirectory(DEMO_SCENES, library).ok());
         runtime = std::make_unique<engine::Runtime>(library);
@@ -113,12 +142,62 @@ TEST_F(PlayerTest, ANameOfSeveralVisibleClipsFailsAndListsThem) {
 }
 
 TEST_F(PlayerTest, AnErrorReportedByTheGameFailsTheLine) {
-    runtime->stage().child("root")->child("door_hs")->on(engine::Event::Down, "bad", [this] {
-        runtime->stage().child("root")->gotoAndStop("attic");
-    });
+    runtime->stage().child("root")->child("door_hs")->on(
+        engine::Event::Down, "bad", [this] { runtime->stage().child("root")->gotoAndStop("attic"); });
     runtime->diagnostics().setSink([](const std::string&) {});
     EXPECT_FALSE(play("tap door_hs\n"));
     EXPECT_NE(out.str().find("the game reported an error"), std::string::npos) << out.str();
+}
+
+TEST_F(PlayerTest, PressAndSwipeActWhereverTheyLand) {
+    // The door hotspot covers (100, 100) to (260, 200); a press outside it does nothing.
+    EXPECT_TRUE(play("press 300 300\nexpect view wall\npress 150 150\nexpect view closeup\n")) << out.str();
+    EXPECT_TRUE(play("swipe 700 425 10 10\nexpect view closeup\nswipe 700 425 701 426\nexpect view wall\n"))
+        << out.str();
+}
+
+TEST_F(PlayerTest, AfterTheGameQuitOnlyRestartExpectAndDumpMayFollow) {
+    probe->quit = true;
+    EXPECT_TRUE(play("expect view wall\ndump\n")) << out.str();
+    for (const char* line : {"tap door_hs\n", "wait 10\n", "press 1 1\n", "key back\n"}) {
+        out.str("");
+        EXPECT_FALSE(play(line)) << line;
+        EXPECT_NE(out.str().find("the game has quit"), std::string::npos) << out.str();
+    }
+    out.str("");
+    EXPECT_FALSE(play("restart\n"));
+    EXPECT_NE(out.str().find("cannot be started again"), std::string::npos) << out.str();
+}
+
+// The lamp lights 500 ms after its press, on a timer of its own that leaving the close-up drops.
+TEST_F(PlayerTest, DisturbedPlayPressesBackMidWaitAndMakesTheTapsSinceTheWallAgain) {
+    player->setDisturbing(true);
+    EXPECT_TRUE(play("tap door_hs\ntap lamp\nwait 500\nexpect view closeup\nexpect frame lamp 2\n"))
+        << out.str();
+    // Undisturbed, the same wait lights the lamp at 500 ms; disturbed, the lamp pressed again after the
+    // back press at 250 ms needs its whole 500 ms from then.
+    EXPECT_EQ(runtime->now(), 250 + 1 + 500);
+}
+
+TEST_F(PlayerTest, DisturbedPlaySkipsWhatIsNotThereToPressAndLeavesShortWaitsAlone) {
+    player->setDisturbing(true);
+    // The lamp hidden after its press: making it again is skipped, so the lamp stays dark.
+    runtime->stage().child("root")->child("door_hs")->on(engine::Event::Down, "hide", [] {});
+    EXPECT_TRUE(play("tap door_hs\ntap lamp\nwait 1\nexpect view closeup\n")) << out.str();
+    EXPECT_EQ(runtime->now(), 1) << "a wait shorter than a display frame is not disturbed";
+    runtime->stage().child("root")->child("lamp")->visible = false;
+    EXPECT_TRUE(play("wait 100\nexpect view closeup\nexpect frame lamp 1\n")) << out.str();
+}
+
+TEST_F(PlayerTest, DisturbedPlayFailsWhenWhatWasLostCannotBeRedone) {
+    player->setDisturbing(true);
+    // From now on the wall wires no door: once left, the close-up cannot be entered again.
+    engine::Clip* root = runtime->stage().child("root");
+    EXPECT_TRUE(play("tap door_hs\n")) << out.str();
+    root->addFrameScript("wall", [root] { root->stop(); });
+    EXPECT_FALSE(play("tap lamp\nwait 500\nexpect frame lamp 2\n"));
+    EXPECT_NE(out.str().find("case.play:3: expect frame lamp 2"), std::string::npos) << out.str();
+    EXPECT_EQ(root->currentLabel(), "wall");
 }
 
 }  // namespace
