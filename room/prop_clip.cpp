@@ -38,6 +38,16 @@ Room* PropClip::room() {
     return r;
 }
 
+void PropClip::wireButtonOn(int frame, const std::string& button, std::function<void()> onPress) {
+    onFrame(frame, [this, button, onPress = std::move(onPress)] {
+        Room* r = room();
+        engine::Clip* clip = require(button);
+        if (!r || !clip) return;
+        clip->handCursor = true;
+        clip->on(r->generation().press.buttons, button, onPress);
+    });
+}
+
 void PropClip::onFrame(int frame, std::function<void()> step) {
     auto& steps = steps_[frame];
     if (steps.empty())
@@ -77,18 +87,12 @@ void PropClip::install(const Behaviour& behaviour) {
                 });
             },
             [this](const ClueToggle& b) {
-                onFrame(b.frame, [this, &b] {
-                    Room* r = room();
-                    engine::Clip* button = require(b.button);
-                    if (!r || !button) return;
-                    button->handCursor = true;
-                    button->on(r->generation().press.buttons, b.button, [this, &b] {
-                        Room* room = this->room();
-                        if (!room || !b.gate.holds(room->flags())) return;
-                        if (!b.sets.empty()) room->setFlag(b.sets);
-                        ActionContext context{*room, *this};
-                        perform(b.then, context);
-                    });
+                wireButtonOn(b.frame, b.button, [this, &b] {
+                    Room* room = this->room();
+                    if (!room || !b.gate.holds(room->flags())) return;
+                    if (!b.sets.empty()) room->setFlag(b.sets);
+                    ActionContext context{*room, *this};
+                    perform(b.then, context);
                 });
             },
             [this](const FrameFlag& b) {
@@ -122,14 +126,8 @@ void PropClip::install(const Behaviour& behaviour) {
                 });
             },
             [this](const ViewJump& b) {
-                onFrame(b.frame, [this, &b] {
-                    Room* r = room();
-                    engine::Clip* button = require(b.button);
-                    if (!r || !button) return;
-                    button->handCursor = true;
-                    button->on(r->generation().press.buttons, b.button, [this, &b] {
-                        if (Room* room = this->room()) room->gotoView(b.label);
-                    });
+                wireButtonOn(b.frame, b.button, [this, &b] {
+                    if (Room* room = this->room()) room->gotoView(b.label);
                 });
             },
             [this](const ClipPuzzle& b) {
@@ -247,14 +245,8 @@ void PropClip::install(const Behaviour& behaviour) {
                 });
             },
             [this](const ShellLink& b) {
-                onFrame(b.frame, [this, &b] {
-                    Room* r = room();
-                    engine::Clip* button = require(b.button);
-                    if (!r || !button) return;
-                    button->handCursor = true;
-                    button->on(r->generation().press.buttons, b.button, [this, &b] {
-                        if (shell::Mainclass* root = shell::rootOf(runtime()); root && b.call) b.call(*root);
-                    });
+                wireButtonOn(b.frame, b.button, [this, &b] {
+                    if (shell::Mainclass* root = shell::rootOf(runtime()); root && b.call) b.call(*root);
                 });
             },
             [this](const OnFrame& b) {

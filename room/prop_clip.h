@@ -28,6 +28,8 @@ class PropClip : public engine::Clip {
 
   private:
     void install(const Behaviour& b);
+    // On entering `frame`, wires the child `button` (hand cursor, the room's button press) to `onPress`.
+    void wireButtonOn(int frame, const std::string& button, std::function<void()> onPress);
 
     std::shared_ptr<const PropSpec> spec_;
     std::map<int, std::vector<std::function<void()>>> steps_;
