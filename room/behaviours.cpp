@@ -1,4 +1,5 @@
 #include "room/behaviours.h"
+#include "room/overloaded.h"
 
 namespace room {
 
@@ -7,13 +8,6 @@ int frameOf(const Behaviour& b) {
 }
 
 namespace {
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 void selfPaths(const std::vector<std::string>& paths, NameUse& use) {
     for (const std::string& p : paths) use.paths.insert({Scope::Self, p});

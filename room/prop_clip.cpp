@@ -4,18 +4,12 @@
 
 #include "engine/runtime.h"
 #include "nature/random_number.h"
+#include "room/overloaded.h"
 #include "room/room.h"
 #include "shell/shell.h"
 
 namespace room {
 namespace {
-
-template <class... F>
-struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 // The digit a keypad key types: the digits its name ends with ("key7" types "7").
 std::string keyDigits(const std::string& name) {
