@@ -1,15 +1,20 @@
 // plumbrook-play: the game without a window, with fake services and virtual time.
-//   plumbrook-play [--seed N] [--scenes DIR] [--package FILE] [--disturb] FILE.play
+//   plumbrook-play [--seed N] [--scenes DIR] [--package FILE] [--disturb] [--shots DIR] FILE.play
 //       plays a script; exit 1 at its first failed line. --disturb presses back in the middle of every
-//       wait and makes the taps since the last wall again (the walkthrough must still escape).
+//       wait and makes the taps since the last wall again (the walkthrough must still escape). --shots
+//       writes a picture of the stage to DIR each time a command changes the screen, the view or a
+//       panel, with an index.html; exit 1 as well when a picture shows a covered caption or a text that
+//       does not read on its fill.
 //   plumbrook-play --monkey N [--seed N] [--level shell|1..14] [--package FILE] [--replays DIR]
 //       N random events against a fresh game for the level (every built level, the shell screens and,
 //       with a package, the downloaded level 14 when no level is given); a fault leaves a replay script
 //       in DIR. Exit 77 when the level asked for is not built into this game.
 //   plumbrook-play [--scenes DIR] --check-scenes
-//       loads every scene file and reports every error.
+//       loads every scene file and reports every error, every caption or text colour that does not read
+//       on its fill and every child in its parent's caption band.
 // --package serves that level package for levels 14 to 18 and loads it for real.
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -20,8 +25,11 @@
 #include "app/game.h"
 #include "app/headless_game.h"
 #include "app/player/player.h"
+#include "app/shots.h"
 #include "app/soak/monkey.h"
 #include "engine/names.h"
+#include "platform/art/scene_check.h"
+#include "platform/sdl/offscreen.h"
 #include "shell/settings.h"
 
 namespace {
@@ -34,6 +42,7 @@ struct Options {
     std::string scenes = app::sceneDirectory();
     std::string package;
     std::string replays = ".";
+    std::string shots;
     std::uint64_t seed = 1;
     long monkey = 0;
     int level = -1;  // -1: every one; 0: the shell screens
@@ -43,7 +52,8 @@ struct Options {
 
 int usage(const std::string& why) {
     std::cerr << "plumbrook-play: " << why << "\n"
-              << "usage: plumbrook-play [--seed N] [--scenes DIR] [--package FILE] [--disturb] FILE.play\n"
+              << "usage: plumbrook-play [--seed N] [--scenes DIR] [--package FILE] [--disturb] [--shots DIR] "
+                 "FILE.play\n"
               << "       plumbrook-play --monkey N [--seed N] [--level shell|1..14] [--package FILE] "
                  "[--replays DIR]\n"
               << "       plumbrook-play [--scenes DIR] --check-scenes\n";
@@ -72,8 +82,12 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
             o.checkScenes = true;
         } else if (a == "--disturb") {
             o.disturb = true;
-        } else if (a == "--scenes" || a == "--package" || a == "--replays") {
-            if (!value(a == "--scenes" ? o.scenes : a == "--package" ? o.package : o.replays)) return false;
+        } else if (a == "--scenes" || a == "--package" || a == "--replays" || a == "--shots") {
+            if (!value(a == "--scenes"    ? o.scenes
+                       : a == "--package" ? o.package
+                       : a == "--shots"   ? o.shots
+                                          : o.replays))
+                return false;
         } else if (a == "--seed") {
             if (!value(v)) return false;
             if (!wholeNumber(v, o.seed)) {
@@ -106,6 +120,7 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
         }
     }
     if (o.monkey > 0 && !o.script.empty()) error = "--monkey plays no script";
+    if (!o.shots.empty() && o.script.empty()) error = "--shots goes with a script";
     if (o.monkey == 0 && o.level >= 0) error = "--level goes with --monkey";
     if (o.monkey == 0 && !o.checkScenes && o.script.empty()) error = "no script given";
     return error.empty();
@@ -127,10 +142,32 @@ int playScript(const Options& options, const engine::SceneLibrary& library, app:
     }
     app::HeadlessGame headless(library, options.seed, shell::defaultSettings(), std::move(game));
     headless.runtime().diagnostics().setSink([](const std::string& m) { std::cerr << m << '\n'; });
+    std::unique_ptr<platform::sdl::OffscreenStage> stage;
+    std::unique_ptr<app::ShotRecorder> shots;
+    if (!options.shots.empty()) {
+        std::string why;
+        std::error_code ec;
+        std::filesystem::create_directories(options.shots, ec);
+        if (ec) why = "cannot make " + options.shots + ": " + ec.message();
+        if (!ec) stage = platform::sdl::OffscreenStage::open(library.stage(), why);
+        if (!stage) {
+            std::cerr << "plumbrook-play: no pictures: " << why << '\n';
+            return 1;
+        }
+        shots = std::make_unique<app::ShotRecorder>(options.shots, *stage, headless);
+    }
     headless.start();
     player::Player p(headless.runtime(), headless, std::cout);
     p.setDisturbing(options.disturb);
-    return p.run(script) ? 0 : 1;
+    if (shots) {
+        shots->start(headless.runtime());
+        p.setAfterCommand([&shots](const player::Command& c, engine::Runtime& runtime) {
+            shots->afterCommand(c, runtime);
+        });
+    }
+    const bool played = p.run(script);
+    const bool looked = !shots || shots->finish(options.script, std::cerr);
+    return played && looked ? 0 : 1;
 }
 
 int playMonkey(const Options& options, const engine::SceneLibrary& library, app::HeadlessGame::Options game) {
@@ -181,10 +218,14 @@ int main(int argc, char** argv) {
     bool loaded = app::loadScenes(options.scenes, library, errors);
     for (const auto& e : errors) std::cerr << e << '\n';
     if (options.checkScenes) {
-        std::cout << (loaded ? "scene files are sound: " + std::to_string(library.symbols().size()) +
-                                   " symbols\n"
-                             : std::to_string(errors.size()) + " problem(s) in the scene files\n");
-        return loaded ? 0 : 1;
+        if (loaded) errors = platform::art::checkSceneLooks(library);
+        for (const auto& e : errors)
+            if (loaded) std::cerr << e << '\n';
+        const bool sound = loaded && errors.empty();
+        std::cout << (sound ? "scene files are sound: " + std::to_string(library.symbols().size()) +
+                                  " symbols\n"
+                            : std::to_string(errors.size()) + " problem(s) in the scene files\n");
+        return sound ? 0 : 1;
     }
     if (!loaded) return 1;
 

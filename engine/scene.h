@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/geometry.h"
+
 namespace engine {
 
 enum class Shape { None, Rect, Ellipse };
@@ -21,15 +23,24 @@ struct Look {
     double height = 0;
     double originX = 0;  // where the rectangle's top-left lies in the clip's own coordinates
     double originY = 0;
-    std::string caption;                 // shown on every frame without a caption of its own
-    std::map<int, std::string> captions; // frame -> caption
-    bool textField = false;              // the clip carries a text field the code sets and reads
-    std::string text;                    // its initial text
+    std::string caption;                  // shown on every frame without a caption of its own
+    std::map<int, std::string> captions;  // frame -> caption
+    bool textField = false;               // the clip carries a text field the code sets and reads
+    std::string text;                     // its initial text
     double fontSize = 16;
-    std::uint32_t textColor = 0xFFFFFF;
+    std::optional<std::uint32_t> textColor;  // absent: whatever reads best on the fill below
+    std::optional<Rect> captionBox;          // where the caption is laid, in the clip's own coordinates
 
     bool hasArea() const { return width > 0 && height > 0; }
+    bool hasCaption() const;  // on any frame
     const std::string& captionAt(int frame) const;
+    // The height of the band along the top edge of the look where a clip that holds others shows its
+    // caption; 0 for a look without any caption.
+    double captionBand() const;
+    // Where the caption of a clip whose look covers `own` is laid: the given caption box, else the band
+    // along the top of a clip that holds others (which the automatic layout keeps clear), else the whole
+    // look.
+    Rect captionArea(const Rect& own, bool holdsOthers) const;
 };
 
 struct Placement {
@@ -37,7 +48,7 @@ struct Placement {
     std::string symbol;  // symbol to create
     int firstFrame = 1;  // the span of the parent's frames on which the child exists
     int lastFrame = 1;
-    std::optional<double> x, y;  // absent: laid out automatically
+    std::optional<double> x, y;           // absent: laid out automatically
     std::optional<double> width, height;  // override of the symbol's look size
     double scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
     bool visible = true;
@@ -58,8 +69,14 @@ struct Symbol {
     std::string note;
 
     std::optional<int> frameOf(const std::string& label) const;
-    std::string labelAt(int frame) const;  // the label of the frame or of the nearest labelled frame before it
+    // It places children, so its caption goes in its look's caption band.
+    bool holdsOthers() const { return !children.empty(); }
+    std::string labelAt(
+        int frame) const;  // the label of the frame or of the nearest labelled frame before it
 };
+
+// Where a placement puts the child's look in the parent's coordinates (`child` may be null: a default size).
+Rect placedRect(const Placement& p, const Symbol* child, double x, double y);
 
 struct StageSettings {
     double width = 1200;
@@ -69,7 +86,7 @@ struct StageSettings {
 };
 
 class SceneLibrary {
-public:
+  public:
     const Symbol* find(const std::string& name) const;
     // Here first, then in each of `bases`.
     const Symbol* find(const std::string& name, const std::vector<const SceneLibrary*>& bases) const;
@@ -87,7 +104,7 @@ public:
     // siblings that share a frame with it, so no two pressable siblings overlap.
     void layout(const std::vector<const SceneLibrary*>& bases = {});
 
-private:
+  private:
     std::map<std::string, Symbol> symbols_;
     StageSettings stage_;
 };

@@ -14,18 +14,18 @@ constexpr double kStep = 8;
 constexpr double kDefaultWidth = 96;
 constexpr double kDefaultHeight = 48;
 
-Rect rectOf(const Placement& p, const Symbol* child, double x, double y) {
-    double w = p.width.value_or(child && child->look.hasArea() ? child->look.width : kDefaultWidth);
-    double h = p.height.value_or(child && child->look.hasArea() ? child->look.height : kDefaultHeight);
-    double ox = child ? child->look.originX : 0, oy = child ? child->look.originY : 0;
-    return Transform::of(x, y, p.scaleX, p.scaleY, p.rotation).map({ox, oy, w, h});
-}
-
 bool sharesFrame(const Placement& a, const Placement& b) {
     return a.firstFrame <= b.lastFrame && b.firstFrame <= a.lastFrame;
 }
 
 }  // namespace
+
+Rect placedRect(const Placement& p, const Symbol* child, double x, double y) {
+    double w = p.width.value_or(child && child->look.hasArea() ? child->look.width : kDefaultWidth);
+    double h = p.height.value_or(child && child->look.hasArea() ? child->look.height : kDefaultHeight);
+    double ox = child ? child->look.originX : 0, oy = child ? child->look.originY : 0;
+    return Transform::of(x, y, p.scaleX, p.scaleY, p.rotation).map({ox, oy, w, h});
+}
 
 void SceneLibrary::layout(const std::vector<const SceneLibrary*>& bases) {
     auto lookup = [&](const std::string& name) { return find(name, bases); };
@@ -34,12 +34,15 @@ void SceneLibrary::layout(const std::vector<const SceneLibrary*>& bases) {
         double areaH = parent.look.hasArea() ? parent.look.height : stage_.height;
         double areaX = parent.look.hasArea() ? parent.look.originX : 0;
         double areaY = parent.look.hasArea() ? parent.look.originY : 0;
+        // Where the parent's caption goes stays clear.
+        const Rect caption =
+            parent.look.hasCaption() ? parent.look.captionArea({areaX, areaY, areaW, areaH}, true) : Rect{};
         std::vector<Rect> taken(parent.children.size());
         std::vector<bool> placed(parent.children.size(), false);
         for (std::size_t i = 0; i < parent.children.size(); ++i) {
             const Placement& p = parent.children[i];
             if (p.x && p.y) {
-                taken[i] = rectOf(p, lookup(p.symbol), *p.x, *p.y);
+                taken[i] = placedRect(p, lookup(p.symbol), *p.x, *p.y);
                 placed[i] = true;
             }
         }
@@ -49,27 +52,30 @@ void SceneLibrary::layout(const std::vector<const SceneLibrary*>& bases) {
             const Symbol* child = lookup(p.symbol);
             auto clear = [&](const Rect& r) {
                 Rect padded{r.left - kGap / 2, r.top - kGap / 2, r.width + kGap, r.height + kGap};
+                if (padded.intersects(caption)) return false;
                 for (std::size_t j = 0; j < parent.children.size(); ++j)
-                    if (placed[j] && j != i && sharesFrame(p, parent.children[j]) && padded.intersects(taken[j]))
+                    if (placed[j] && j != i && sharesFrame(p, parent.children[j]) &&
+                        padded.intersects(taken[j]))
                         return false;
                 return true;
             };
-            Rect probe = rectOf(p, child, 0, 0);
+            Rect probe = placedRect(p, child, 0, 0);
             double fromX = p.x.value_or(areaX + kGap - probe.left);
             double fromY = p.y.value_or(areaY + kGap - probe.top);
             double x = fromX, y = fromY;
             bool found = false;
-            for (double ty = fromY; !found && (p.y ? ty == fromY : ty + probe.bottom() <= areaY + areaH); ty += kStep)
+            for (double ty = fromY; !found && (p.y ? ty == fromY : ty + probe.bottom() <= areaY + areaH);
+                 ty += kStep)
                 for (double tx = fromX; !found && (p.x ? tx == fromX : tx + probe.right() <= areaX + areaW);
                      tx += kStep)
-                    if (clear(rectOf(p, child, tx, ty))) {
+                    if (clear(placedRect(p, child, tx, ty))) {
                         x = tx;
                         y = ty;
                         found = true;
                     }
             p.x = x;
             p.y = y;
-            taken[i] = rectOf(p, child, x, y);
+            taken[i] = placedRect(p, child, x, y);
             placed[i] = true;
         }
     }

@@ -321,7 +321,9 @@ bool Player::redo(const Command& c, std::string& failure) {
 bool Player::run(const Script& script) {
     for (const Command& c : script.commands) {
         std::string failure;
-        if (!execute(c, failure)) {
+        const bool ok = execute(c, failure);
+        if (afterCommand_) afterCommand_(c, *runtime_);
+        if (!ok) {
             out_ << script.file << ":" << c.line << ": " << c.text << "\n  " << failure << "\n" << dump();
             return false;
         }

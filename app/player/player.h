@@ -2,6 +2,7 @@
 // the first failed line stops the run with the file, the line, what was expected and what was found.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -67,6 +68,9 @@ class Player {
     // Expectations on what the game computes from the time played are not checked: disturbed play
     // takes longer.
     void setDisturbing(bool on) { disturbing_ = on; }
+    // Called after every command of a script has run, failed or not, with the game it ran on.
+    using CommandWatcher = std::function<void(const Command&, engine::Runtime&)>;
+    void setAfterCommand(CommandWatcher watcher) { afterCommand_ = std::move(watcher); }
 
   private:
     bool tap(const std::string& name, std::string& failure);
@@ -85,6 +89,7 @@ class Player {
     Probe& probe_;
     std::ostream& out_;
     bool disturbing_ = false;
+    CommandWatcher afterCommand_;
     std::vector<Command>
         sinceWall_;  // what disturbed play makes again: since the script last stood on a wall
 };

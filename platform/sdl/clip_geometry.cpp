@@ -39,19 +39,4 @@ engine::Rect grown(const engine::Rect& r, double dx, double dy) {
 
 double pixelScale(const engine::Transform& t) { return std::sqrt(std::abs(t.a * t.d - t.b * t.c)); }
 
-double drawnAlpha(double parentAlpha, double alpha) { return parentAlpha * std::clamp(alpha, 0.0, 1.0); }
-
-bool pressable(const engine::Clip& clip) {
-    using engine::Event;
-    if (!clip.mouseEnabled) return false;
-    return clip.handCursor || clip.hasHandlers(Event::Down) || clip.hasHandlers(Event::Click) ||
-           clip.hasHandlers(Event::Up);
-}
-
-std::string shownCaption(const engine::Clip& clip) {
-    const std::string& caption = clip.caption();
-    if (!caption.empty() || !pressable(clip)) return caption;
-    return clip.name();
-}
-
 }  // namespace platform::sdl

@@ -113,7 +113,8 @@ void MainLoop::drawFrame() {
     }
     SDL_RenderPresent(p_.window.renderer());
     p_.text.endFrame();
-    p_.window.setHandCursor(!p_.adverts.covering() && p_.runtime.handCursorAt(p_.runtime.pointer()));
+    p_.window.setHandCursor(!p_.adverts.covering() &&
+                            art::pressReachesListener(p_.runtime.hitTest(p_.runtime.pointer())));
 }
 
 bool MainLoop::screenshotDue() const {

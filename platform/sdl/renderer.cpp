@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/sdl/clip_geometry.h"
 
@@ -9,8 +10,16 @@ namespace platform::sdl {
 
 namespace {
 
-constexpr double kTextPadding = 4;        // between a text field's edge and its text, in the clip's units
 constexpr int kSmallestReadableText = 4;  // pixels
+// A raised clip: the edge lit from the top left and shadowed at the bottom right, and a shadow cast
+// down and to the right, in output pixels of a stage shown at its own size.
+constexpr double kBevel = 3;
+constexpr double kShadowOffset = 4;
+constexpr double kLitAlpha = 0.55;
+constexpr double kShadedAlpha = 0.5;
+constexpr double kShadowAlpha = 0.45;
+constexpr double kHotspotEdge = 2;
+constexpr double kHotspotAlpha = 0.45;
 
 SDL_Color colourOf(std::uint32_t rgb, double alpha) {
     return {static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb),
@@ -28,37 +37,83 @@ void axisScales(const engine::Transform& t, double& sx, double& sy) {
 }  // namespace
 
 void SceneRenderer::draw(engine::Runtime& runtime, const StageView& view) {
-    const SDL_Color bg = colourOf(runtime.stageSettings().color, 1);
+    art::paint(runtime, painting_);
+    const SDL_Color bg = colourOf(painting_.background, 1);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
-    for (const auto& child : runtime.stage().children()) drawClip(*child, 1.0, view);
+    for (const art::Paint& item : painting_.items) {
+        if (const auto* s = std::get_if<art::ShapePaint>(&item))
+            drawShape(*s, view);
+        else if (const auto* g = std::get_if<art::GlowPaint>(&item))
+            drawGlow(*g->clip, g->alpha, view);
+        else
+            drawText(std::get<art::TextPaint>(item), view);
+    }
 }
 
-void SceneRenderer::drawClip(const engine::Clip& clip, double parentAlpha, const StageView& view) {
-    if (!clip.visible) return;
-    const double alpha = drawnAlpha(parentAlpha, clip.alpha);
-    if (alpha <= 0) return;  // nothing below it can show either
-    const engine::Transform t = clipToOutput(clip, view);
-    const engine::Rect own = clip.ownRect();
-    const engine::Look& look = clip.look();
-    if (clip.glow) drawGlow(clip, t, alpha, view);
-    if (!own.empty()) {
-        if (look.shape != engine::Shape::None) {
-            fillPolygon(outline(look.shape, own, t), colourOf(look.color, alpha));
-        } else if (pressable(clip)) {
-            // An invisible hotspot still shows the player where it is.
-            const double edge = 2 / std::max(pixelScale(t), 1e-6);
-            const SDL_Color line = colourOf(0xFFFFFF, 0.45 * alpha);
-            fillRing(outline(engine::Shape::Rect, own, t),
-                     outline(engine::Shape::Rect, grown(own, edge, edge), t), line, line);
+void SceneRenderer::drawShape(const art::ShapePaint& s, const StageView& view) {
+    const engine::Transform t = s.toStage.then(view.stageToOutput());
+    const double unit = 1 / std::max(pixelScale(t), 1e-6);  // one output pixel in the clip's units
+    switch (s.relief) {
+        case art::Relief::Flat:
+            fillPolygon(outline(s.shape, s.rect, t), colourOf(s.colour, s.alpha));
+            break;
+        case art::Relief::Raised:
+            drawRaised(s, view);
+            break;
+        case art::Relief::Outline: {
+            const double edge = kHotspotEdge * unit;
+            const SDL_Color line = colourOf(s.colour, kHotspotAlpha * s.alpha);
+            innerColours_.assign(4, line);
+            fillRing(outline(engine::Shape::Rect, s.rect, t),
+                     outline(engine::Shape::Rect, grown(s.rect, edge, edge), t), innerColours_,
+                     innerColours_);
+            break;
         }
     }
-    drawTexts(clip, t, alpha);
-    for (const auto& child : clip.children()) drawClip(*child, alpha, view);
 }
 
-void SceneRenderer::drawGlow(const engine::Clip& clip, const engine::Transform& t, double alpha,
-                             const StageView& view) {
+void SceneRenderer::drawRaised(const art::ShapePaint& s, const StageView& view) {
+    const engine::Transform t = s.toStage.then(view.stageToOutput());
+    // Measured on the stage, so a bigger window shows the same relief.
+    const double perStageUnit = std::max(pixelScale(s.toStage), 1e-6);
+    const double bevel = std::min(kBevel / perStageUnit, std::min(s.rect.width, s.rect.height) / 4);
+    const engine::Transform toOutput = view.stageToOutput();
+
+    std::vector<engine::Point> shadow = outline(s.shape, s.rect, t);
+    for (engine::Point& p : shadow) p = {p.x + kShadowOffset * toOutput.a, p.y + kShadowOffset * toOutput.d};
+    fillPolygon(shadow, colourOf(0x000000, kShadowAlpha * s.alpha));
+    fillPolygon(outline(s.shape, s.rect, t), colourOf(s.colour, s.alpha));
+
+    const SDL_Color lit = colourOf(0xFFFFFF, kLitAlpha * s.alpha);
+    const SDL_Color shaded = colourOf(0x000000, kShadedAlpha * s.alpha);
+    const engine::Rect inner = grown(s.rect, -bevel, -bevel);
+    if (s.shape == engine::Shape::Ellipse) {
+        // Lit where the edge faces up and to the left, shaded where it faces away.
+        const std::vector<engine::Point> out = outline(s.shape, s.rect, t);
+        innerColours_.clear();
+        outerColours_.clear();
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const double angle =
+                2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(out.size());
+            const double facing = -(std::cos(angle) + std::sin(angle)) / std::sqrt(2.0);
+            const SDL_Color c = facing >= 0 ? colourOf(0xFFFFFF, kLitAlpha * facing * s.alpha)
+                                            : colourOf(0x000000, -kShadedAlpha * facing * s.alpha);
+            innerColours_.push_back(c);
+            outerColours_.push_back(c);
+        }
+        fillRing(outline(s.shape, inner, t), out, innerColours_, outerColours_);
+        return;
+    }
+    const std::vector<engine::Point> o = outline(engine::Shape::Rect, s.rect, t);  // clockwise from top-left
+    const std::vector<engine::Point> i = outline(engine::Shape::Rect, inner, t);
+    fillPolygon({o[0], o[1], i[1], i[0]}, lit);     // top
+    fillPolygon({o[0], i[0], i[3], o[3]}, lit);     // left
+    fillPolygon({i[3], i[2], o[2], o[3]}, shaded);  // bottom
+    fillPolygon({i[1], o[1], o[2], i[2]}, shaded);  // right
+}
+
+void SceneRenderer::drawGlow(const engine::Clip& clip, double alpha, const StageView& view) {
     const engine::Glow& g = *clip.glow;
     const double strength = std::clamp(g.alpha, 0.0, 1.0) * std::clamp(g.strength, 0.0, 1.0) * alpha;
     if (strength <= 0 || (g.blurX <= 0 && g.blurY <= 0)) return;
@@ -72,48 +127,41 @@ void SceneRenderer::drawGlow(const engine::Clip& clip, const engine::Transform& 
         if (sx <= 0 || sy <= 0) return;
         const engine::Shape shape =
             clip.look().shape == engine::Shape::Ellipse ? engine::Shape::Ellipse : engine::Shape::Rect;
-        fillRing(outline(shape, own, t), outline(shape, grown(own, g.blurX / sx, g.blurY / sy), t), inner,
-                 outer);
+        const engine::Transform t = clipToOutput(clip, view);
+        const std::vector<engine::Point> from = outline(shape, own, t);
+        innerColours_.assign(from.size(), inner);
+        outerColours_.assign(from.size(), outer);
+        fillRing(from, outline(shape, grown(own, g.blurX / sx, g.blurY / sy), t), innerColours_,
+                 outerColours_);
         return;
     }
     // A clip drawn only by its children glows around all of them.
     const engine::Rect bounds = clip.stageBounds();
     if (bounds.empty()) return;
     const engine::Transform s = view.stageToOutput();
+    innerColours_.assign(4, inner);
+    outerColours_.assign(4, outer);
     fillRing(outline(engine::Shape::Rect, bounds, s),
-             outline(engine::Shape::Rect, grown(bounds, g.blurX, g.blurY), s), inner, outer);
+             outline(engine::Shape::Rect, grown(bounds, g.blurX, g.blurY), s), innerColours_, outerColours_);
 }
 
-void SceneRenderer::drawTexts(const engine::Clip& clip, const engine::Transform& t, double alpha) {
-    const engine::Rect own = clip.ownRect();
-    if (const std::string caption = shownCaption(clip); !caption.empty())
-        drawText(caption, own, true, clip, t, alpha);
-    if (clip.hasText() && !clip.text().empty()) {
-        const engine::Rect inside = own.empty() ? own : grown(own, -kTextPadding, -kTextPadding);
-        drawText(clip.text(), inside, false, clip, t, alpha);
-    }
-}
-
-void SceneRenderer::drawText(const std::string& text, const engine::Rect& box, bool centred,
-                             const engine::Clip& clip, const engine::Transform& t, double alpha) {
+void SceneRenderer::drawText(const art::TextPaint& p, const StageView& view) {
+    const engine::Transform t = p.toStage.then(view.stageToOutput());
     const double scale = pixelScale(t);
-    const int pixelSize = static_cast<int>(std::lround(clip.look().fontSize * scale));
+    const int pixelSize = static_cast<int>(std::lround(p.fontSize * scale));
     if (pixelSize < kSmallestReadableText) return;
-    const int wrap = box.width > 0 ? static_cast<int>(box.width * scale) : 0;
+    const int wrap = p.box.width > 0 ? static_cast<int>(p.box.width * scale) : 0;
     const TextCache::Texture tex =
-        text_.get(text, pixelSize, wrap, centred ? TextCache::Align::Centre : TextCache::Align::Left);
+        text_.get(p.text, pixelSize, wrap, p.centred ? TextCache::Align::Centre : TextCache::Align::Left);
     if (!tex.texture) return;
     const double w = tex.width / scale, h = tex.height / scale;
     const engine::Point topLeft =
-        centred ? engine::Point{box.left + box.width / 2 - w / 2, box.top + box.height / 2 - h / 2}
-                : engine::Point{box.left, box.top};
-    engine::Point corners[4] = {t.apply(topLeft), t.apply({topLeft.x + w, topLeft.y}),
-                                t.apply({topLeft.x, topLeft.y + h}), t.apply({topLeft.x + w, topLeft.y + h})};
-    // A faint shadow keeps light text readable on light art.
-    engine::Point shadow[4];
-    for (int i = 0; i < 4; ++i) shadow[i] = {corners[i].x + 1, corners[i].y + 1};
-    drawTexture(tex.texture, shadow, colourOf(0x000000, 0.6 * alpha));
-    drawTexture(tex.texture, corners, colourOf(clip.look().textColor, alpha));
+        p.centred ? engine::Point{p.box.left + p.box.width / 2 - w / 2, p.box.top + p.box.height / 2 - h / 2}
+                  : engine::Point{p.box.left, p.box.top};
+    const engine::Point corners[4] = {t.apply(topLeft), t.apply({topLeft.x + w, topLeft.y}),
+                                      t.apply({topLeft.x, topLeft.y + h}),
+                                      t.apply({topLeft.x + w, topLeft.y + h})};
+    drawTexture(tex.texture, corners, colourOf(p.colour, 1));
 }
 
 void SceneRenderer::drawCentredText(const std::string& text, engine::Point centre, int pixelSize,
@@ -143,13 +191,16 @@ void SceneRenderer::fillPolygon(const std::vector<engine::Point>& points, SDL_Co
 }
 
 void SceneRenderer::fillRing(const std::vector<engine::Point>& inner, const std::vector<engine::Point>& outer,
-                             SDL_Color innerColour, SDL_Color outerColour) {
+                             const std::vector<SDL_Color>& innerColours,
+                             const std::vector<SDL_Color>& outerColours) {
     const int n = static_cast<int>(inner.size());
-    if (n < 3 || outer.size() != inner.size()) return;
+    if (n < 3 || outer.size() != inner.size() || innerColours.size() != inner.size() ||
+        outerColours.size() != inner.size())
+        return;
     vertices_.clear();
     indices_.clear();
-    for (const engine::Point& p : inner) vertices_.push_back({toF(p), innerColour, {0, 0}});
-    for (const engine::Point& p : outer) vertices_.push_back({toF(p), outerColour, {0, 0}});
+    for (int i = 0; i < n; ++i) vertices_.push_back({toF(inner[i]), innerColours[i], {0, 0}});
+    for (int i = 0; i < n; ++i) vertices_.push_back({toF(outer[i]), outerColours[i], {0, 0}});
     for (int i = 0; i < n; ++i) {
         const int j = (i + 1) % n;
         indices_.insert(indices_.end(), {i, j, n + j, i, n + j, n + i});

@@ -1,6 +1,6 @@
-// The placeholder renderer: draws the display tree from the scene data's looks (shapes in their colour
-// and opacity, placed, scaled and rotated as their clips are), their captions and text fields, and
-// glows as a soft outline in the glow's colour.
+// The placeholder renderer: draws what the art's painting of the display tree says (shapes in their
+// colour and opacity, placed, scaled and rotated as their clips are, raised or flat; captions and text
+// fields; glows as a soft outline in the glow's colour) into an SDL renderer.
 #pragma once
 
 #include <SDL.h>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/runtime.h"
+#include "platform/art/painting.h"
 #include "platform/sdl/stage_view.h"
 #include "platform/sdl/text_cache.h"
 
@@ -19,6 +20,8 @@ class SceneRenderer {
 
     // Clears to the stage colour and draws every shown clip, bottom to top. Presenting is the caller's.
     void draw(engine::Runtime& runtime, const StageView& view);
+    // What the last draw painted.
+    const art::Painting& painting() const { return painting_; }
 
     // A text centred on a point of the output, for overlays drawn over the stage.
     void drawCentredText(const std::string& text, engine::Point centre, int pixelSize, std::uint32_t colour,
@@ -26,20 +29,21 @@ class SceneRenderer {
     void fillRect(const engine::Rect& outputRect, std::uint32_t colour, double alpha);
 
   private:
-    void drawClip(const engine::Clip& clip, double parentAlpha, const StageView& view);
-    void drawGlow(const engine::Clip& clip, const engine::Transform& t, double alpha, const StageView& view);
-    void drawTexts(const engine::Clip& clip, const engine::Transform& t, double alpha);
-    void drawText(const std::string& text, const engine::Rect& box, bool centred, const engine::Clip& clip,
-                  const engine::Transform& t, double alpha);
+    void drawShape(const art::ShapePaint& shape, const StageView& view);
+    void drawRaised(const art::ShapePaint& shape, const StageView& view);
+    void drawGlow(const engine::Clip& clip, double alpha, const StageView& view);
+    void drawText(const art::TextPaint& text, const StageView& view);
     void fillPolygon(const std::vector<engine::Point>& points, SDL_Color colour);
     void fillRing(const std::vector<engine::Point>& inner, const std::vector<engine::Point>& outer,
-                  SDL_Color innerColour, SDL_Color outerColour);
+                  const std::vector<SDL_Color>& innerColours, const std::vector<SDL_Color>& outerColours);
     void drawTexture(SDL_Texture* texture, const engine::Point (&corners)[4], SDL_Color tint);
 
     SDL_Renderer* renderer_;
     TextCache& text_;
+    art::Painting painting_;            // reused from frame to frame
     std::vector<SDL_Vertex> vertices_;  // reused from shape to shape
     std::vector<int> indices_;
+    std::vector<SDL_Color> innerColours_, outerColours_;
 };
 
 }  // namespace platform::sdl

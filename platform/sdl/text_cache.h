@@ -19,6 +19,7 @@ class TextCache {
         SDL_Texture* texture = nullptr;
         int width = 0;  // pixels
         int height = 0;
+        SDL_Rect ink{};  // where the letters are within it: a wrapped text's texture is as wide as the wrap
     };
     enum class Align { Left, Centre };
 

@@ -1,5 +1,5 @@
 // Where a clip's placeholder art lands in the window: through its ancestors' placement and the exact
-// fit of the stage to the window, and what it shows as its caption.
+// fit of the stage to the window.
 #include "platform/sdl/clip_geometry.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +17,7 @@ constexpr const char* kScene = R"({
   "stage": { "width": 800, "height": 400, "frameRate": 24 },
   "symbols": {
     "Holder": { "children": [ { "name": "box", "symbol": "Box", "frames": 1, "x": 10, "y": 0 } ] },
-    "Box": { "look": { "shape": "rect", "width": 100, "height": 50, "origin": [-50, -25] } },
-    "Door": { "look": { "shape": "rect", "width": 100, "height": 50, "caption": "Door" } }
+    "Box": { "look": { "shape": "rect", "width": 100, "height": 50, "origin": [-50, -25] } }
   }
 })";
 
@@ -75,28 +74,6 @@ TEST(StageView, PointsAndTouchesMapOntoTheStage) {
     EXPECT_EQ(view.windowToStage(100, 50), (Point{200, 200}));
     EXPECT_EQ(view.fractionToStage(0.25, 0.5), (Point{200, 200}));
     EXPECT_EQ(view.pixelsPerPoint(), 2);
-}
-
-TEST(DrawnAlpha, ClampedAsDrawnAndMultipliedDownTheTree) {
-    EXPECT_EQ(platform::sdl::drawnAlpha(0.5, 7), 0.5);
-    EXPECT_EQ(platform::sdl::drawnAlpha(0.5, 0.5), 0.25);
-    EXPECT_EQ(platform::sdl::drawnAlpha(1, -1), 0);
-}
-
-TEST_F(ClipGeometry, EveryPressableClipShowsACaption) {
-    engine::Clip& door = add("Door", "door");
-    engine::Clip& box = add("Box", "box_hs");
-    EXPECT_EQ(platform::sdl::shownCaption(door), "Door");
-    EXPECT_EQ(platform::sdl::shownCaption(box), "") << "nothing to press, nothing to read";
-
-    box.on(engine::Event::Down, "press", [] {});
-    EXPECT_EQ(platform::sdl::shownCaption(box), "box_hs") << "pressable without a caption: its name";
-    box.mouseEnabled = false;
-    EXPECT_EQ(platform::sdl::shownCaption(box), "") << "cannot be hit, so cannot be pressed";
-
-    engine::Clip& hand = add("Box", "hand_btn");
-    hand.handCursor = true;
-    EXPECT_EQ(platform::sdl::shownCaption(hand), "hand_btn");
 }
 
 }  // namespace
