@@ -12,6 +12,8 @@ constexpr Rgb kWhite = 0xFFFFFF;
 // Muted captions keep this much contrast: well inside readable, clearly quieter than white on a dark
 // fill (about 12 to 1).
 constexpr double kMutedContrast = 5.5;
+// A colour the art chose that does not read is replaced by one that reads well, not just barely.
+constexpr double kComfortableContrast = 7;
 constexpr int kSteps = 32;  // how finely a colour is moved towards another
 
 double channel(Rgb colour, int shift) {
@@ -48,7 +50,7 @@ Rgb readableOn(Rgb wanted, Rgb fill) {
     const Rgb extreme = contrastRatio(kWhite, fill) >= contrastRatio(kBlack, fill) ? kWhite : kBlack;
     for (int step = 1; step < kSteps; ++step) {
         const Rgb c = blend(extreme, wanted, static_cast<double>(step) / kSteps);
-        if (readable(c, fill)) return c;
+        if (contrastRatio(c, fill) >= kComfortableContrast) return c;
     }
     return extreme;
 }

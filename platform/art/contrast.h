@@ -19,8 +19,8 @@ bool readable(Rgb text, Rgb fill);
 // `over` laid with `alpha` (0..1) on `under`.
 Rgb blend(Rgb over, Rgb under, double alpha);
 
-// `wanted` itself when it is readable on `fill`, else the nearest colour on its way to black or white
-// (whichever stands out more on the fill) that is.
+// `wanted` itself when it is readable on `fill`; else, on its way to black or white (whichever stands
+// out more on the fill), the nearest colour that reads comfortably (7 to 1, or the extreme itself).
 Rgb readableOn(Rgb wanted, Rgb fill);
 
 // A readable colour moved towards the fill until its contrast has come down to a quieter, still

@@ -62,6 +62,12 @@ std::string describe(const Paint& item) {
     return "a glow";
 }
 
+bool isWithin(const engine::Clip* c, const engine::Clip* ancestor) {
+    for (; c; c = c->parent())
+        if (c == ancestor) return true;
+    return false;
+}
+
 const engine::Clip* clipOf(const Paint& item) {
     return std::visit([](const auto& p) { return p.clip; }, item);
 }
@@ -129,6 +135,13 @@ std::vector<std::string> checkPainting(const Painting& painting, TextMeasure& me
             problems.push_back(describe(*t) + " reads " + ratioName(ratio) + " in " + colourName(t->colour) +
                                " on " + colourName(fill) + ", below " + ratioName(kReadableContrast));
         const engine::Rect letters = inset(ink[i], kTouching);
+        // Words that leave their own clip belong on what holds it, not on a neighbour.
+        const bool ownArea = !t->clip->ownRect().empty() && contains(area[i], letters);
+        for (std::size_t j = 0; j < i && !ownArea; ++j)
+            if (paintsArea(items[j]) && area[j].intersects(letters) && !isWithin(t->clip, clipOf(items[j]))) {
+                problems.push_back(describe(*t) + " spills onto " + describe(items[j]));
+                break;
+            }
         for (std::size_t j = i + 1; j < items.size(); ++j) {
             const engine::Rect& above = std::holds_alternative<TextPaint>(items[j]) ? ink[j] : area[j];
             if (above.intersects(letters) && !inMotion(items[j])) {

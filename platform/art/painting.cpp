@@ -15,6 +15,13 @@ bool listensForPresses(const engine::Clip& clip) {
     return clip.hasHandlers(Event::Down) || clip.hasHandlers(Event::Up) || clip.hasHandlers(Event::Click);
 }
 
+// Something inside it shows a caption: the clip is labelled by its parts.
+bool labelledWithin(const engine::Clip& clip) {
+    for (const auto& child : clip.children())
+        if (child->visible && (!child->caption().empty() || labelledWithin(*child))) return true;
+    return false;
+}
+
 bool holdsOthers(const engine::Clip& clip) { return clip.symbol().holdsOthers() || !clip.children().empty(); }
 
 bool inside(const ShapePaint& s, engine::Point stagePoint) {
@@ -108,7 +115,7 @@ bool pressReachesListener(const engine::Clip* hit) {
 
 std::string shownCaption(const engine::Clip& clip) {
     const std::string& caption = clip.caption();
-    if (!caption.empty() || !takesPress(clip)) return caption;
+    if (!caption.empty() || !takesPress(clip) || labelledWithin(clip)) return caption;
     return clip.name();
 }
 

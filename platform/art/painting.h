@@ -70,7 +70,8 @@ bool takesPress(const engine::Clip& clip);
 bool pressReachesListener(const engine::Clip* hit);
 
 // What the clip shows as its caption: the scene data's caption for its frame, or the instance name of a
-// clip that takes a press and has none, so every thing a player can press is labelled.
+// clip that takes a press and has none, nor any part of it, so every thing a player can press is
+// labelled.
 std::string shownCaption(const engine::Clip& clip);
 
 // Where a clip's caption is laid, in its own coordinates (see engine::Look::captionArea).
