@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <string_view>
+
 namespace platform::sdl {
 
 SdlSession::SdlSession() {
@@ -11,6 +13,14 @@ SdlSession::SdlSession() {
         return;
     }
     started_ = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    // With no X11 or Wayland display SDL falls back on drivers that draw where nobody sees it.
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+        error_ =
+            "no display to open a window on; start it from a desktop session (X11 or Wayland), or under a "
+            "virtual display: xvfb-run plumbrook";
+        return;
+    }
     // Most desktops have no motion sensor; the game then uses its resting stand-in.
     if (SDL_InitSubSystem(SDL_INIT_SENSOR) == 0) started_ |= SDL_INIT_SENSOR;
     if (TTF_Init() != 0) {

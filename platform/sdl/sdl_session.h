@@ -1,4 +1,5 @@
-// SDL and SDL_ttf started for the life of the window program, and shut down in reverse.
+// SDL and SDL_ttf started for the life of the window program, and shut down in reverse. Without a
+// display a person can see (SDL found only its off-screen or dummy driver) it fails, saying so.
 #pragma once
 
 #include <string>

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -51,10 +52,10 @@ std::string readText(const fs::path& path) {
     return s.str();
 }
 
-// Starts a program with `overrides` in its environment and its output in `log`; descriptors without
-// close-on-exec stay open in it.
+// Starts a program with `overrides` in its environment, `without` taken out of it, and its output in
+// `log`; descriptors without close-on-exec stay open in it.
 pid_t spawn(const std::vector<std::string>& args, const std::map<std::string, std::string>& overrides,
-            const fs::path& log) {
+            const fs::path& log, const std::vector<std::string>& without = {}) {
     std::map<std::string, std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
@@ -63,6 +64,7 @@ pid_t spawn(const std::vector<std::string>& args, const std::map<std::string, st
     }
     for (const auto& [k, v] : overrides) env[k] = v;
     env.erase("WAYLAND_DISPLAY");  // the program must draw into our display, not the desktop's
+    for (const auto& name : without) env.erase(name);
     std::vector<std::string> envText;
     for (const auto& [k, v] : env) envText.push_back(k + "=" + v);
     std::vector<char*> argv, envp;
@@ -184,6 +186,25 @@ TEST_P(Screenshot, ReachesItsScreenAndShowsIt) {
     EXPECT_GT(colours.size(), 2u) << "one colour, or nearly";
     // Art, captions and the banner cover a fair share of any screen; a blank one has nearly none.
     EXPECT_GT(pixels - dominant, pixels / 200) << "the screen is blank but for a few pixels";
+}
+
+// Where no display answers, SDL would draw into memory and the game would run on unseen.
+TEST(Window, WithoutADisplaySaysSoInOneLineAndEnds) {
+    TempDir tmp;
+    ASSERT_FALSE(tmp.path().empty());
+    const fs::path log = tmp.path() / "plumbrook.log";
+    const pid_t pid = spawn({PLUMBROOK_PROGRAM, "--windowed"},
+                            {{"SDL_AUDIODRIVER", "dummy"},
+                             {"XDG_RUNTIME_DIR", tmp.path().string()},
+                             {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS},
+                             {"PLUMBROOK_DATA_DIR", tmp.path().string()}},
+                            log, {"DISPLAY", "SDL_VIDEODRIVER"});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(waitFor(pid, 30s), 1);
+    const std::string said = readText(log);
+    EXPECT_NE(said.find("no display"), std::string::npos) << said;
+    EXPECT_NE(said.find("xvfb-run"), std::string::npos) << "how to run it anyway: " << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 INSTANTIATE_TEST_SUITE_P(
