@@ -109,6 +109,16 @@ TEST_F(PlayerTest, AFailedLineNamesFileLineExpectedAndFoundAndDumpsTheTree) {
     EXPECT_NE(o.find("lamp [Lamp] frame 1/2"), std::string::npos) << o;
 }
 
+TEST_F(PlayerTest, AWatcherSeesEveryCommandRunUpToTheOneThatFails) {
+    std::vector<int> lines;
+    player->setAfterCommand([&](const Command& c, engine::Runtime& rt) {
+        EXPECT_EQ(&rt, runtime.get());
+        lines.push_back(c.line);
+    });
+    EXPECT_FALSE(play("tap door_hs\nwait 10\nexpect view wall\ndump\n"));
+    EXPECT_EQ(lines, (std::vector<int>{1, 2, 3})) << "the failed line too, so its picture can be taken";
+}
+
 TEST_F(PlayerTest, TapRefusesWhatAPlayerCouldNotPress) {
     struct Case {
         const char* script;

@@ -1,9 +1,10 @@
+#include "engine/scene.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/geometry.h"
-#include "engine/scene.h"
 
 namespace engine {
 namespace {
@@ -30,6 +31,11 @@ TEST(SceneLoader, BadInputNamesTheFileTheSymbolAndTheField) {
         {R"({"symbols": {"A": {"colour": 1}}})", "symbol 'A': colour: unknown field"},
         {R"({"symbols": {"A": {"children": [{"symbol": "A"}]}}})", "children[0]: name: missing"},
         {R"({"stage": {"frameRate": 0}})", "stage: frameRate"},
+        {R"({"symbols": {"A": {"look": {"captionBox": [0, 0, 10]}}}})",
+         "look: captionBox: expected [x, y, width"},
+        {R"({"symbols": {"A": {"look": {"captionBox": [0, 0, 10, 0]}}}})",
+         "captionBox: expected [x, y, width"},
+        {R"({"symbols": {"A": {"look": {"textColor": "white"}}}})", "look: textColor: expected a colour"},
     };
     for (const Case& c : cases) {
         SceneLibrary lib;
@@ -72,7 +78,50 @@ TEST(SceneLoader, PlacementsWithoutPositionAreLaidOutClearOfSiblingsSharingAFram
             onFrameOne.push_back(rect);
         }
     }
-    EXPECT_LT(*view->children[4].x, *view->children[1].x) << "a child alone on its frame may use the space taken on others";
+    EXPECT_LT(*view->children[4].x, *view->children[1].x)
+        << "a child alone on its frame may use the space taken on others";
+}
+
+// A holder shows its caption in a band along its top (one line of its font and some room), or in the box
+// its look gives; either way the layout keeps what it places out of there.
+TEST(SceneLoader, TheLayoutKeepsChildrenOutOfWhereTheCaptionGoes) {
+    struct Case {
+        const char* look;
+        Rect caption;
+    } cases[] = {
+        {R"("caption": "Chest")", {0, 0, 400, 28}},
+        {R"("captions": {"2": "Chest\nopen"}, "fontSize": 20)", {0, 0, 400, 58}},
+        {R"("caption": "Chest", "captionBox": [0, 250, 400, 50])", {0, 250, 400, 50}},
+        {R"("caption": "")", {}},
+    };
+    for (const Case& c : cases) {
+        SceneLibrary lib;
+        LoadResult r = loadText(
+            std::string(R"({"symbols": {"Chest": {"frames": 2, "look": {"width": 400, "height": 300, )") +
+                c.look + R"(}, "children": [{"name": "a", "symbol": "B"}, {"name": "b", "symbol": "B"}]},
+                "B": {"look": {"width": 190, "height": 100}}}})",
+            lib);
+        ASSERT_TRUE(r.ok()) << r.errors.front();
+        lib.layout();
+        const Symbol& chest = *lib.find("Chest");
+        const Rect area = chest.look.hasCaption() ? chest.look.captionArea({0, 0, 400, 300}, true) : Rect{};
+        EXPECT_EQ(area, c.caption) << c.look;
+        for (const Placement& p : chest.children)
+            EXPECT_FALSE(placedRect(p, lib.find("B"), *p.x, *p.y).intersects(c.caption))
+                << c.look << ": " << p.name;
+    }
+    Look leaf;
+    leaf.caption = "Note";
+    EXPECT_EQ(leaf.captionArea({0, 0, 50, 40}, false), (Rect{0, 0, 50, 40}))
+        << "a clip holding nothing centres it";
+}
+
+TEST(SceneLoader, ATextColourIsKeptOnlyWhenTheSceneGivesOne) {
+    SceneLibrary lib;
+    ASSERT_TRUE(
+        loadText(R"({"symbols": {"A": {"look": {"textColor": "#123"}}, "B": {"look": {}}}})", lib).ok());
+    EXPECT_EQ(lib.find("A")->look.textColor, std::optional<std::uint32_t>(0x112233));
+    EXPECT_FALSE(lib.find("B")->look.textColor) << "the renderer picks what reads best";
 }
 
 }  // namespace
@@ -85,7 +134,9 @@ namespace {
 
 TEST(SceneAddedAtRunTime, IsCheckedAgainstEverythingLoadedAndAllOrNothing) {
     SceneLibrary lib;
-    ASSERT_TRUE(parseSceneFile("base.json", R"({"symbols": {"Base": {"look": {"width": 10, "height": 10}}}})", lib).ok());
+    ASSERT_TRUE(
+        parseSceneFile("base.json", R"({"symbols": {"Base": {"look": {"width": 10, "height": 10}}}})", lib)
+            .ok());
     Runtime runtime(lib);
     runtime.diagnostics().setSink([](const std::string&) {});
 
@@ -94,7 +145,8 @@ TEST(SceneAddedAtRunTime, IsCheckedAgainstEverythingLoadedAndAllOrNothing) {
     EXPECT_NE(clash.errors[0].find("'Base' is already defined in base.json"), std::string::npos);
     EXPECT_EQ(runtime.findSymbol("Fresh"), nullptr) << "nothing of a failed file is added";
 
-    const char* good = R"({"symbols": {"Level": {"children": [{"name": "b", "symbol": "Base"}, {"name": "c", "symbol": "Part"}]},
+    const char* good =
+        R"({"symbols": {"Level": {"children": [{"name": "b", "symbol": "Base"}, {"name": "c", "symbol": "Part"}]},
                                        "Part": {}}})";
     ASSERT_TRUE(runtime.addScene("pkg.json", good).ok());
     EXPECT_TRUE(runtime.addScene("pkg.json", good).ok()) << "the same file again is a no-op";
@@ -104,7 +156,8 @@ TEST(SceneAddedAtRunTime, IsCheckedAgainstEverythingLoadedAndAllOrNothing) {
     EXPECT_NE(level->child("c"), nullptr);
     EXPECT_TRUE(runtime.diagnostics().errors().empty());
 
-    LoadResult unknown = runtime.addScene("more.json", R"({"symbols": {"M": {"children": [{"name": "x", "symbol": "Nope"}]}}})");
+    LoadResult unknown = runtime.addScene(
+        "more.json", R"({"symbols": {"M": {"children": [{"name": "x", "symbol": "Nope"}]}}})");
     EXPECT_FALSE(unknown.ok());
 }
 
