@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace platform::art {
 
@@ -64,6 +65,18 @@ Rgb mutedOn(Rgb text, Rgb fill) {
         quiet = c;
     }
     return quiet;
+}
+
+std::string colourName(Rgb colour) {
+    char s[8];
+    std::snprintf(s, sizeof s, "#%06x", colour & 0xFFFFFFu);
+    return s;
+}
+
+std::string ratioName(double ratio) {
+    char s[16];
+    std::snprintf(s, sizeof s, "%.2f:1", ratio);
+    return s;
 }
 
 }  // namespace platform::art

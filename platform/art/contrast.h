@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace platform::art {
 
@@ -26,5 +27,9 @@ Rgb readableOn(Rgb wanted, Rgb fill);
 // A readable colour moved towards the fill until its contrast has come down to a quieter, still
 // readable figure: the caption of a thing that does nothing when pressed, or that the game dims.
 Rgb mutedOn(Rgb text, Rgb fill);
+
+// As messages write them: "#f0f0e0", "1.15:1".
+std::string colourName(Rgb colour);
+std::string ratioName(double ratio);
 
 }  // namespace platform::art

@@ -1,6 +1,6 @@
 #include "platform/art/look_check.h"
 
-#include <cstdio>
+#include <optional>
 
 namespace platform::art {
 
@@ -34,18 +34,6 @@ bool outOfSight(const std::vector<Paint>& items, const std::vector<engine::Rect>
 
 engine::Rect inset(const engine::Rect& r, double by) {
     return {r.left + by, r.top + by, r.width - 2 * by, r.height - 2 * by};
-}
-
-std::string colourName(Rgb c) {
-    char s[8];
-    std::snprintf(s, sizeof s, "#%06x", c & 0xFFFFFFu);
-    return s;
-}
-
-std::string ratioName(double r) {
-    char s[16];
-    std::snprintf(s, sizeof s, "%.2f:1", r);
-    return s;
 }
 
 std::string describe(const TextPaint& t) {
@@ -88,6 +76,18 @@ std::string brokenWord(const TextPaint& t, TextMeasure& measure) {
         start = end + 1;
     }
     return {};
+}
+
+// The first clip painted before the text, neither its own nor one that holds it, that its letters lie on
+// where they leave their own clip; none when they stay inside it.
+std::optional<std::size_t> spilledOnto(const std::vector<Paint>& items, const std::vector<engine::Rect>& area,
+                                       std::size_t text, const engine::Rect& letters) {
+    const engine::Clip* clip = std::get<TextPaint>(items[text]).clip;
+    if (!clip->ownRect().empty() && contains(area[text], letters)) return std::nullopt;
+    for (std::size_t j = 0; j < text; ++j)
+        if (paintsArea(items[j]) && area[j].intersects(letters) && !isWithin(clip, clipOf(items[j])))
+            return j;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -135,13 +135,8 @@ std::vector<std::string> checkPainting(const Painting& painting, TextMeasure& me
             problems.push_back(describe(*t) + " reads " + ratioName(ratio) + " in " + colourName(t->colour) +
                                " on " + colourName(fill) + ", below " + ratioName(kReadableContrast));
         const engine::Rect letters = inset(ink[i], kTouching);
-        // Words that leave their own clip belong on what holds it, not on a neighbour.
-        const bool ownArea = !t->clip->ownRect().empty() && contains(area[i], letters);
-        for (std::size_t j = 0; j < i && !ownArea; ++j)
-            if (paintsArea(items[j]) && area[j].intersects(letters) && !isWithin(t->clip, clipOf(items[j]))) {
-                problems.push_back(describe(*t) + " spills onto " + describe(items[j]));
-                break;
-            }
+        if (auto below = spilledOnto(items, area, i, letters))
+            problems.push_back(describe(*t) + " spills onto " + describe(items[*below]));
         for (std::size_t j = i + 1; j < items.size(); ++j) {
             const engine::Rect& above = std::holds_alternative<TextPaint>(items[j]) ? ink[j] : area[j];
             if (above.intersects(letters) && !inMotion(items[j])) {

@@ -30,9 +30,10 @@ class TextMeasure {
 // Where a text's letters land on the stage.
 engine::Rect inkOnStage(const TextPaint& text, const TextLayout& layout);
 
-// One line per problem, naming the text and its clip's path. A text that a word does not fit in breaks
-// the word: a problem too. What moves now (`moving` and everything inside them: a tween is running on
-// them, a panel sliding in, an item fading in) is passing and judged once it has arrived.
+// One line per problem, naming the text and its clip's path: a text covered by something painted
+// above it, one with a word wider than its box (which the renderer breaks), one whose words leave its
+// clip onto a neighbour, one that does not read on its fill. What moves now (`moving` and everything
+// inside them: a panel sliding in, an item fading in) is passing and judged once it has arrived.
 std::vector<std::string> checkPainting(const Painting& painting, TextMeasure& measure,
                                        const std::set<const engine::Clip*>& moving = {});
 

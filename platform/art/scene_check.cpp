@@ -1,6 +1,5 @@
 #include "platform/art/scene_check.h"
 
-#include <cstdio>
 #include <set>
 
 #include "platform/art/contrast.h"
@@ -10,18 +9,6 @@ namespace platform::art {
 namespace {
 
 using engine::Symbol;
-
-std::string hex(Rgb c) {
-    char s[8];
-    std::snprintf(s, sizeof s, "#%06x", c & 0xFFFFFFu);
-    return s;
-}
-
-std::string ratio(double r) {
-    char s[16];
-    std::snprintf(s, sizeof s, "%.2f:1", r);
-    return s;
-}
 
 // "frame 3", "frames 1-4", "frames 1, 3-5".
 std::string frameList(const std::vector<int>& frames) {
@@ -116,8 +103,8 @@ class Checker {
             const double r = contrastRatio(*look.textColor, f.colour);
             if (r >= kReadableContrast || !reported.insert(f.colour).second) continue;
             problems_.push_back(s.file + ": symbol '" + s.name + "' " + frameList(frames) + ": text colour " +
-                                hex(*look.textColor) + " on " + hex(f.colour) + " (" + f.where + ") reads " +
-                                ratio(r) + ", below " + ratio(kReadableContrast));
+                                colourName(*look.textColor) + " on " + colourName(f.colour) + " (" + f.where +
+                                ") reads " + ratioName(r) + ", below " + ratioName(kReadableContrast));
         }
     }
 
