@@ -8,7 +8,8 @@
 
 namespace app {
 
-void registerGame(engine::SymbolRegistry& registry, shell::Services& services, const shell::Settings& settings) {
+void registerGame(engine::SymbolRegistry& registry, shell::Services& services,
+                  const shell::Settings& settings) {
     shell::registerShell(registry, services, settings);
     levels::registerLevels(registry);
     widgets::registerWidgets(registry);
@@ -19,7 +20,8 @@ std::string sceneDirectory() {
     return PLUMBROOK_SCENE_DIR;
 }
 
-bool loadScenes(const std::string& directory, engine::SceneLibrary& library, std::vector<std::string>& errors) {
+bool loadScenes(const std::string& directory, engine::SceneLibrary& library,
+                std::vector<std::string>& errors) {
     engine::LoadResult r = engine::loadSceneDirectory(directory, library);
     errors.insert(errors.end(), r.errors.begin(), r.errors.end());
     return r.ok();

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Diagnostics {
-public:
+  public:
     using Sink = std::function<void(const std::string&)>;
 
     void error(std::string message);
@@ -21,7 +21,7 @@ public:
     void setSink(Sink sink) { sink_ = std::move(sink); }
     void setTraceEnabled(bool on) { traceEnabled_ = on; }
 
-private:
+  private:
     std::vector<std::string> errors_;
     Sink sink_;
     bool traceEnabled_ = false;

@@ -112,8 +112,7 @@ void Runtime::endTurn() {
 }
 
 void Runtime::bury(std::shared_ptr<Clip> clip) {
-    if (turnDepth_ > 0)
-        graveyard_.push_back(std::move(clip));
+    if (turnDepth_ > 0) graveyard_.push_back(std::move(clip));
     // Outside any turn (set-up code), the last reference simply goes when the caller lets it go.
 }
 
@@ -166,7 +165,8 @@ void Runtime::step(Millis time) {
     tweens_.update(now_);
     if (now_ >= nextTick_) {
         ++tickCount_;
-        nextTick_ = static_cast<Millis>((tickCount_ + 1) * 1000 / static_cast<std::uint64_t>(stageSettings().frameRate));
+        nextTick_ = static_cast<Millis>((tickCount_ + 1) * 1000 /
+                                        static_cast<std::uint64_t>(stageSettings().frameRate));
         displayTick();
     }
     endTurn();
@@ -197,7 +197,8 @@ void Runtime::clipJoinedStage(Clip& clip) {
 }
 
 void Runtime::clipLeftStage(Clip& clip) {
-    if (auto it = std::find(playing_.begin(), playing_.end(), &clip); it != playing_.end()) playing_.erase(it);
+    if (auto it = std::find(playing_.begin(), playing_.end(), &clip); it != playing_.end())
+        playing_.erase(it);
     scheduler_.cancelOwnedBy(&clip);
     tweens_.cancelFor(&clip);
     removeStageListenersOf(&clip);
@@ -209,7 +210,8 @@ void Runtime::clipLeftStage(Clip& clip) {
 void Runtime::addStageListener(Event type, std::string key, Clip* owner, Handler handler) {
     if (hasStageListener(type, key, owner)) return;
     Clip* listOwner = owner == stage_.get() ? nullptr : owner;
-    stageListeners_.push_back({type, std::move(key), listOwner, std::make_shared<Handler>(std::move(handler))});
+    stageListeners_.push_back(
+        {type, std::move(key), listOwner, std::make_shared<Handler>(std::move(handler))});
 }
 
 void Runtime::removeStageListener(Event type, std::string_view key, const Clip* owner) {

@@ -22,7 +22,7 @@ struct Perspective {
 };
 
 class Runtime {
-public:
+  public:
     // The library must outlive the runtime.
     explicit Runtime(const SceneLibrary& library);
     ~Runtime();
@@ -105,7 +105,7 @@ public:
         endTurn();
     }
 
-private:
+  private:
     friend class Clip;
 
     struct StageListener {
@@ -145,7 +145,7 @@ private:
     Clip* hitIn(Clip& clip, Point p) const;
 
     const SceneLibrary& library_;
-    SceneLibrary added_;                           // symbols added at run time
+    SceneLibrary added_;                             // symbols added at run time
     std::map<std::string, std::string> addedFiles_;  // file -> text
     SymbolRegistry symbols_;
     Diagnostics diagnostics_;
@@ -159,8 +159,8 @@ private:
     std::uint64_t tickCount_ = 0;
     Millis nextTick_ = 0;
 
-    std::vector<Clip*> playing_;       // clips on the stage that play
-    std::vector<Clip*> tickScratch_;   // reused snapshot of playing_ for one tick
+    std::vector<Clip*> playing_;      // clips on the stage that play
+    std::vector<Clip*> tickScratch_;  // reused snapshot of playing_ for one tick
     std::vector<StageListener> stageListeners_;
     std::vector<PendingCall> listenerScratch_;  // reused snapshot for one dispatch
     std::vector<std::shared_ptr<Clip>> graveyard_;

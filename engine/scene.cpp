@@ -38,7 +38,8 @@ const Symbol* SceneLibrary::find(const std::string& name) const {
     return it == symbols_.end() ? nullptr : &it->second;
 }
 
-const Symbol* SceneLibrary::find(const std::string& name, const std::vector<const SceneLibrary*>& bases) const {
+const Symbol* SceneLibrary::find(const std::string& name,
+                                 const std::vector<const SceneLibrary*>& bases) const {
     const Symbol* s = find(name);
     for (std::size_t i = 0; !s && i < bases.size(); ++i) s = bases[i]->find(name);
     return s;
@@ -56,7 +57,8 @@ void SceneLibrary::add(std::map<std::string, Symbol> symbols, std::vector<std::s
     }
 }
 
-void SceneLibrary::validate(std::vector<std::string>& errors, const std::vector<const SceneLibrary*>& bases) const {
+void SceneLibrary::validate(std::vector<std::string>& errors,
+                            const std::vector<const SceneLibrary*>& bases) const {
     for (const auto& [name, symbol] : symbols_) {
         std::string where = symbol.file + ": symbol '" + name + "'";
         for (const auto& [label, frame] : symbol.labels)
@@ -73,7 +75,8 @@ void SceneLibrary::validate(std::vector<std::string>& errors, const std::vector<
             }
             if (p.firstFrame < 1 || p.lastFrame > symbol.frames || p.firstFrame > p.lastFrame)
                 errors.push_back(at + ": frames [" + std::to_string(p.firstFrame) + ", " +
-                                 std::to_string(p.lastFrame) + "] outside 1.." + std::to_string(symbol.frames));
+                                 std::to_string(p.lastFrame) + "] outside 1.." +
+                                 std::to_string(symbol.frames));
             if (p.startFrame && (*p.startFrame < 1 || *p.startFrame > child->frames))
                 errors.push_back(at + ": start frame " + std::to_string(*p.startFrame) + " outside 1.." +
                                  std::to_string(child->frames) + " of '" + p.symbol + "'");
@@ -85,10 +88,12 @@ namespace {
 
 // Reads one JSON object's fields, collecting every problem with the path that leads to it.
 class Reader {
-public:
+  public:
     Reader(std::vector<std::string>& errors, std::string where) : errors_(errors), where_(std::move(where)) {}
 
-    void fail(const std::string& field, const std::string& what) { errors_.push_back(where_ + ": " + field + ": " + what); }
+    void fail(const std::string& field, const std::string& what) {
+        errors_.push_back(where_ + ": " + field + ": " + what);
+    }
 
     void unknownFields(const json& obj, std::initializer_list<const char*> known) {
         for (auto it = obj.begin(); it != obj.end(); ++it) {
@@ -149,7 +154,7 @@ public:
     std::vector<std::string>& errors() { return errors_; }
     const std::string& where() const { return where_; }
 
-private:
+  private:
     std::vector<std::string>& errors_;
     std::string where_;
 };
@@ -160,14 +165,18 @@ void readLook(const json& j, Look& look, Reader& r) {
         return;
     }
     Reader lr(r.errors(), r.where() + ": look");
-    lr.unknownFields(j, {"shape", "color", "width", "height", "origin", "caption", "captions", "textField", "text",
-                         "fontSize", "textColor"});
+    lr.unknownFields(j, {"shape", "color", "width", "height", "origin", "caption", "captions", "textField",
+                         "text", "fontSize", "textColor"});
     std::string shape;
     if (lr.text(j, "shape", shape)) {
-        if (shape == "none") look.shape = Shape::None;
-        else if (shape == "rect") look.shape = Shape::Rect;
-        else if (shape == "ellipse") look.shape = Shape::Ellipse;
-        else lr.fail("shape", "expected none, rect or ellipse, got \"" + shape + "\"");
+        if (shape == "none")
+            look.shape = Shape::None;
+        else if (shape == "rect")
+            look.shape = Shape::Rect;
+        else if (shape == "ellipse")
+            look.shape = Shape::Ellipse;
+        else
+            lr.fail("shape", "expected none, rect or ellipse, got \"" + shape + "\"");
     } else if (j.contains("width") || j.contains("color")) {
         look.shape = Shape::Rect;
     }
@@ -197,9 +206,12 @@ void readLook(const json& j, Look& look, Reader& r) {
                 } catch (const std::exception&) {
                     frame = 0;
                 }
-                if (frame < 1) lr.fail("captions", "\"" + c.key() + "\" is not a frame number");
-                else if (!c->is_string()) lr.fail("captions." + c.key(), "expected a string");
-                else look.captions[frame] = c->get<std::string>();
+                if (frame < 1)
+                    lr.fail("captions", "\"" + c.key() + "\" is not a frame number");
+                else if (!c->is_string())
+                    lr.fail("captions." + c.key(), "expected a string");
+                else
+                    look.captions[frame] = c->get<std::string>();
             }
     }
     lr.boolean(j, "textField", look.textField);
@@ -209,8 +221,8 @@ void readLook(const json& j, Look& look, Reader& r) {
 }
 
 void readPlacement(const json& j, Placement& p, Reader& r) {
-    r.unknownFields(j, {"name", "symbol", "frames", "x", "y", "width", "height", "scaleX", "scaleY", "rotation",
-                        "alpha", "visible", "mouse", "start", "note"});
+    r.unknownFields(j, {"name", "symbol", "frames", "x", "y", "width", "height", "scaleX", "scaleY",
+                        "rotation", "alpha", "visible", "mouse", "start", "note"});
     if (!r.text(j, "name", p.name) || p.name.empty()) r.fail("name", "missing");
     if (!r.text(j, "symbol", p.symbol) || p.symbol.empty()) r.fail("symbol", "missing");
     if (auto it = j.find("frames"); it != j.end()) {
@@ -253,8 +265,10 @@ void readSymbol(const json& j, Symbol& s, Reader& r) {
             r.fail("labels", "expected an object of label to frame");
         else
             for (auto l = it->begin(); l != it->end(); ++l) {
-                if (!l->is_number_integer()) r.fail("labels." + l.key(), "expected a frame number");
-                else s.labels[l.key()] = l->get<int>();
+                if (!l->is_number_integer())
+                    r.fail("labels." + l.key(), "expected a frame number");
+                else
+                    s.labels[l.key()] = l->get<int>();
             }
     }
     r.boolean(j, "autoplay", s.autoplay);
@@ -353,7 +367,8 @@ LoadResult loadSceneDirectory(const std::string& directory, SceneLibrary& librar
     std::vector<std::string> files;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(directory, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path().string());
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(entry.path().string());
     if (ec) {
         LoadResult r;
         r.errors.push_back(directory + ": cannot list scene files: " + ec.message());

@@ -21,10 +21,10 @@ struct Look {
     double height = 0;
     double originX = 0;  // where the rectangle's top-left lies in the clip's own coordinates
     double originY = 0;
-    std::string caption;                 // shown on every frame without a caption of its own
-    std::map<int, std::string> captions; // frame -> caption
-    bool textField = false;              // the clip carries a text field the code sets and reads
-    std::string text;                    // its initial text
+    std::string caption;                  // shown on every frame without a caption of its own
+    std::map<int, std::string> captions;  // frame -> caption
+    bool textField = false;               // the clip carries a text field the code sets and reads
+    std::string text;                     // its initial text
     double fontSize = 16;
     std::uint32_t textColor = 0xFFFFFF;
 
@@ -37,7 +37,7 @@ struct Placement {
     std::string symbol;  // symbol to create
     int firstFrame = 1;  // the span of the parent's frames on which the child exists
     int lastFrame = 1;
-    std::optional<double> x, y;  // absent: laid out automatically
+    std::optional<double> x, y;           // absent: laid out automatically
     std::optional<double> width, height;  // override of the symbol's look size
     double scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
     bool visible = true;
@@ -58,7 +58,8 @@ struct Symbol {
     std::string note;
 
     std::optional<int> frameOf(const std::string& label) const;
-    std::string labelAt(int frame) const;  // the label of the frame or of the nearest labelled frame before it
+    std::string labelAt(
+        int frame) const;  // the label of the frame or of the nearest labelled frame before it
 };
 
 struct StageSettings {
@@ -69,7 +70,7 @@ struct StageSettings {
 };
 
 class SceneLibrary {
-public:
+  public:
     const Symbol* find(const std::string& name) const;
     // Here first, then in each of `bases`.
     const Symbol* find(const std::string& name, const std::vector<const SceneLibrary*>& bases) const;
@@ -87,7 +88,7 @@ public:
     // siblings that share a frame with it, so no two pressable siblings overlap.
     void layout(const std::vector<const SceneLibrary*>& bases = {});
 
-private:
+  private:
     std::map<std::string, Symbol> symbols_;
     StageSettings stage_;
 };

@@ -50,7 +50,8 @@ void SceneLibrary::layout(const std::vector<const SceneLibrary*>& bases) {
             auto clear = [&](const Rect& r) {
                 Rect padded{r.left - kGap / 2, r.top - kGap / 2, r.width + kGap, r.height + kGap};
                 for (std::size_t j = 0; j < parent.children.size(); ++j)
-                    if (placed[j] && j != i && sharesFrame(p, parent.children[j]) && padded.intersects(taken[j]))
+                    if (placed[j] && j != i && sharesFrame(p, parent.children[j]) &&
+                        padded.intersects(taken[j]))
                         return false;
                 return true;
             };
@@ -59,7 +60,8 @@ void SceneLibrary::layout(const std::vector<const SceneLibrary*>& bases) {
             double fromY = p.y.value_or(areaY + kGap - probe.top);
             double x = fromX, y = fromY;
             bool found = false;
-            for (double ty = fromY; !found && (p.y ? ty == fromY : ty + probe.bottom() <= areaY + areaH); ty += kStep)
+            for (double ty = fromY; !found && (p.y ? ty == fromY : ty + probe.bottom() <= areaY + areaH);
+                 ty += kStep)
                 for (double tx = fromX; !found && (p.x ? tx == fromX : tx + probe.right() <= areaX + areaW);
                      tx += kStep)
                     if (clear(rectOf(p, child, tx, ty))) {

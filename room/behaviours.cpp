@@ -1,4 +1,5 @@
 #include "room/behaviours.h"
+
 #include "room/overloaded.h"
 
 namespace room {

@@ -1,9 +1,10 @@
+#include "engine/scene.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/geometry.h"
-#include "engine/scene.h"
 
 namespace engine {
 namespace {
@@ -72,7 +73,8 @@ TEST(SceneLoader, PlacementsWithoutPositionAreLaidOutClearOfSiblingsSharingAFram
             onFrameOne.push_back(rect);
         }
     }
-    EXPECT_LT(*view->children[4].x, *view->children[1].x) << "a child alone on its frame may use the space taken on others";
+    EXPECT_LT(*view->children[4].x, *view->children[1].x)
+        << "a child alone on its frame may use the space taken on others";
 }
 
 }  // namespace
@@ -85,7 +87,9 @@ namespace {
 
 TEST(SceneAddedAtRunTime, IsCheckedAgainstEverythingLoadedAndAllOrNothing) {
     SceneLibrary lib;
-    ASSERT_TRUE(parseSceneFile("base.json", R"({"symbols": {"Base": {"look": {"width": 10, "height": 10}}}})", lib).ok());
+    ASSERT_TRUE(
+        parseSceneFile("base.json", R"({"symbols": {"Base": {"look": {"width": 10, "height": 10}}}})", lib)
+            .ok());
     Runtime runtime(lib);
     runtime.diagnostics().setSink([](const std::string&) {});
 
@@ -94,7 +98,8 @@ TEST(SceneAddedAtRunTime, IsCheckedAgainstEverythingLoadedAndAllOrNothing) {
     EXPECT_NE(clash.errors[0].find("'Base' is already defined in base.json"), std::string::npos);
     EXPECT_EQ(runtime.findSymbol("Fresh"), nullptr) << "nothing of a failed file is added";
 
-    const char* good = R"({"symbols": {"Level": {"children": [{"name": "b", "symbol": "Base"}, {"name": "c", "symbol": "Part"}]},
+    const char* good =
+        R"({"symbols": {"Level": {"children": [{"name": "b", "symbol": "Base"}, {"name": "c", "symbol": "Part"}]},
                                        "Part": {}}})";
     ASSERT_TRUE(runtime.addScene("pkg.json", good).ok());
     EXPECT_TRUE(runtime.addScene("pkg.json", good).ok()) << "the same file again is a no-op";
@@ -104,7 +109,8 @@ TEST(SceneAddedAtRunTime, IsCheckedAgainstEverythingLoadedAndAllOrNothing) {
     EXPECT_NE(level->child("c"), nullptr);
     EXPECT_TRUE(runtime.diagnostics().errors().empty());
 
-    LoadResult unknown = runtime.addScene("more.json", R"({"symbols": {"M": {"children": [{"name": "x", "symbol": "Nope"}]}}})");
+    LoadResult unknown = runtime.addScene(
+        "more.json", R"({"symbols": {"M": {"children": [{"name": "x", "symbol": "Nope"}]}}})");
     EXPECT_FALSE(unknown.ok());
 }
 
