@@ -2,13 +2,9 @@
 // restore rules, flags, use rules, panels, release hooks and stackable items. The framework (Room) turns
 // it into behaviour under the room's generation profile.
 //
-// A level's room is its declaration and a class that passes it on:
-//     class escLevel10 : public room::Room {
-//     public:
-//         explicit escLevel10(const engine::ClipInit& init) : Room(init, room::G10, roomSetup()) {}
-//     };
-// registered with `symbols.add<escLevel10>("escLevel10")`; its scene clips are room::NamedProp tables
-// given to room::registerProps, and room::checkNames holds both against the scene data in a test.
+// A level's room is its declaration, registered by one room::LevelEntry (room/level_entry.h) in its
+// folder's level.cpp; its scene clips are room::NamedProp tables, and room::checkNames holds both against
+// the scene data in a test.
 #pragma once
 
 #include <optional>

@@ -68,17 +68,6 @@ bool allSet(const room::Room& r, int first, int last) {
 
 }  // namespace
 
-room::RoomSetup roomSetup() {
-    room::RoomSetup s;
-    s.level = kLevel;
-    s.items = kItems;
-    s.flags = flags();
-    s.views = views();
-    s.panels = panels();
-    s.hooks = hooks();
-    return s;
-}
-
 escLevel2::escLevel2(const engine::ClipInit& init) : Room(init, room::G2, roomSetup()) {
     if (engine::Clip* blocker = child("panel_mc")) blocker->visible = false;
 }
