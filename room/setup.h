@@ -136,6 +136,9 @@ struct RoomSetup {
     std::vector<Rule> everyStart{};  // after the generation's own start steps
     std::vector<Rule> onPickup{};    // after the taken flag is set, before the item is stored
     std::vector<Rule> onSelect{};    // after every selection
+    // Items whose pick-up stores them without the gap closing (and its arrow rules) that follows the
+    // others' (level 9's items 3, 6, 13 and 14).
+    std::vector<int> storedWithoutCompaction{};
 };
 
 }  // namespace room
