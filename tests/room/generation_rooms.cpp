@@ -76,8 +76,9 @@ std::string generationRoomJson(const GenerationRoom& r) {
     for (const ViewButtonRule& rule : g.viewButtons)
         if (!rule.button.empty() && rule.button != g.backButton)
             children.push_back(place(std::string(rule.button), tag + "Button", 1, 2, 900, 600));
-    children.push_back(place("panel1", tag + "Panel", 1, 2, 0, 1500));
-    children.push_back(place("panel2", tag + "Panel2", 1, 2, 0, 1500));
+    for (int p = 1; p <= kGenerationRoomPanels; ++p)
+        children.push_back(
+            place("panel" + std::to_string(p), tag + "Panel" + std::to_string(p), 1, 2, 0, 1500));
     if (!g.blocker.empty()) {
         json b = place(std::string(g.blocker), tag + "Cover", 1, 2, 0, 0);
         b["width"] = 1200;
@@ -91,10 +92,6 @@ std::string generationRoomJson(const GenerationRoom& r) {
                             k <= 5 ? 10.0 + 100 * (k - 1) : 1200.0 + 100 * (k - 6), 10));
     for (int n = 1; n <= kGenerationRoomItems; ++n)
         bar.push_back(place(g.item.compose(n), tag + "Item", 1, 1, -2000, 10));
-    json panel = json::array({place("close", tag + "Button", 1, 1, 400, 20)});
-    json panel2 = panel;
-    panel.push_back(place(g.thing.compose(6), tag + "Button", 1, 1, 100, 100));
-    panel2.push_back(place(g.thing.compose(7), tag + "Button", 1, 1, 100, 100));
     json symbols = {
         {"escLevel" + std::to_string(r.level),
          {{"frames", 2},
@@ -106,9 +103,12 @@ std::string generationRoomJson(const GenerationRoom& r) {
         {tag + "Item", {{"look", rect(60, 50)}, {"frames", 2}, {"autoplay", false}}},
         {tag + "Button", {{"look", rect(60, 60)}}},
         {tag + "Cover", {{"look", rect(60, 60)}}},
-        {tag + "Panel", {{"look", rect(500, 300)}, {"children", panel}}},
-        {tag + "Panel2", {{"look", rect(500, 300)}, {"children", panel2}}},
     };
+    for (int p = 1; p <= kGenerationRoomPanels; ++p) {
+        json inside = json::array({place("close", tag + "Button", 1, 1, 400, 20),
+                                   place(g.thing.compose(5 + p), tag + "Button", 1, 1, 100, 100)});
+        symbols[tag + "Panel" + std::to_string(p)] = {{"look", rect(500, 300)}, {"children", inside}};
+    }
     for (const std::string& carrier : carrierSymbols(g)) symbols[carrier] = {{"look", rect(60, 50)}};
     return json{{"symbols", symbols}}.dump();
 }
