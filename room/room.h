@@ -103,6 +103,7 @@ class Room : public engine::Clip {
 
   private:
     void enterView(const View& view);
+    void setUpBar();
     void wireArrows();
     void wireBack();
     void applyViewButtons(const std::string& label);
@@ -134,6 +135,7 @@ class Room : public engine::Clip {
     std::vector<std::string> backArray_;
     int held_ = 0;
     std::vector<const Panel*> openPanels_;  // in the order they opened
+    bool barReady_ = false;
     bool started_ = false;
     bool ending_ = false;
 };
