@@ -29,7 +29,11 @@ std::vector<GenerationRoom> generationRooms();
 // blockers and view-dependent buttons, under the generation's names; and the panels "panel1" to
 // "panel3", parked below the stage, each with a close button "close" and a thing (thing 5 + p in panel
 // p), which the declaration leaves to the tests that use them.
+// The close-up also holds "prop", a clip of six frames with a button "btn", keys "key1" and "key2",
+// tiles "t1" to "t3" (three frames each, starting on frames 1, 2 and 3) and a text "code_txt", all on
+// every frame; a plain clip unless a test registers a declaration for its symbol (generationRoomProp).
 std::string generationRoomJson(const GenerationRoom& room);
+std::string generationRoomProp(const GenerationRoom& room);
 RoomSetup generationRoomSetup(const GenerationRoom& room);
 // `adjust`, where given, changes the declaration the room is built from.
 void registerGenerationRoom(engine::SymbolRegistry& symbols, const GenerationRoom& room,
