@@ -181,10 +181,18 @@ int main(int argc, char** argv) {
     bool loaded = app::loadScenes(options.scenes, library, errors);
     for (const auto& e : errors) std::cerr << e << '\n';
     if (options.checkScenes) {
-        std::cout << (loaded ? "scene files are sound: " + std::to_string(library.symbols().size()) +
-                                   " symbols\n"
-                             : std::to_string(errors.size()) + " problem(s) in the scene files\n");
-        return loaded ? 0 : 1;
+        if (loaded) {
+            // Sound means the game can start on it: everything it addresses by name is there.
+            for (const std::string& e : app::checkGameNeeds(library)) {
+                std::cerr << e << '\n';
+                errors.push_back(e);
+            }
+        }
+        const bool sound = errors.empty();
+        std::cout << (sound ? "scene files are sound: " + std::to_string(library.symbols().size()) +
+                                  " symbols\n"
+                            : std::to_string(errors.size()) + " problem(s) in the scene files\n");
+        return sound ? 0 : 1;
     }
     if (!loaded) return 1;
 
