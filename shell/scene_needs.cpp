@@ -22,9 +22,10 @@ std::vector<ScreenNeeds> needs() {
     for (int n = kFirstLevel; n <= kLastLevel; ++n)
         strip.push_back("coml.comlevel." + engine::composeName("levl", n));
     return {
-        {"", {"stopPanel", "optionsPanel.closeOp", "optionsPanel.menuBtn", "optionsPanel.levelSelectBtn",
-              "optionsPanel.sound", "optionsPanel.walk_mc", "gamesClose_mc.yes_btn", "gamesClose_mc.no_btn",
-              "notice_txt"}},
+        {"",
+         {"stopPanel", "optionsPanel.closeOp", "optionsPanel.menuBtn", "optionsPanel.levelSelectBtn",
+          "optionsPanel.sound", "optionsPanel.walk_mc", "gamesClose_mc.yes_btn", "gamesClose_mc.no_btn",
+          "notice_txt"}},
         {"playPage", {"play_btn", "Rate_mc"}},
         {"levelpage", strip},
         {"addlevel", {"cont_mc", "loader_mc", "options", "ophide", "download_msg", "retry_btn"}},
@@ -51,11 +52,13 @@ std::vector<std::string> checkShellScene(const engine::SceneLibrary& library) {
             }
         }
         for (const std::string& path : screen.children) {
-            const bool found = frame ? library.hasPath(*root, path, frame)
-                                     : library.hasPath(*root, path, 1) && library.hasPath(*root, path, root->frames);
+            const bool found =
+                frame ? library.hasPath(*root, path, frame)
+                      : library.hasPath(*root, path, 1) && library.hasPath(*root, path, root->frames);
             if (!found)
-                problems.push_back(where + ": no child '" + path + "' " +
-                                   (frame ? "on screen '" + std::string(screen.label) + "'" : "on every screen"));
+                problems.push_back(
+                    where + ": no child '" + path + "' " +
+                    (frame ? "on screen '" + std::string(screen.label) + "'" : "on every screen"));
         }
     }
     return problems;
