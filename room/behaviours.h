@@ -74,10 +74,12 @@ struct ViewJump {
     std::string label{};
 };
 
-// A small puzzle built into a clip, wired on `frame`: dials that step through their frames (wrapping),
-// a keypad that types its keys' digits into a text child, or tiles that swap frames pairwise. After every
-// press it compares with the solution; a match while the gate holds unwires it and, `delay` later, sets
-// the flag and runs the steps.
+// A small puzzle built into a clip, wired on `frame` (only while `wiredWhen` holds then; otherwise its
+// controls stay dead until the frame is entered again): dials that step through their frames (wrapping),
+// a keypad that types its keys' digits into a text child (its `clearKey` child, where given, empties
+// it), or tiles that swap frames pairwise (a second press on the selected tile only drops the
+// selection). After every press it compares with the solution; a match while the gate holds unwires it
+// and, `delay` later, sets the flag and runs the steps.
 struct ClipPuzzle {
     enum class Kind { Dials, Keypad, Tiles };
     int frame{};
@@ -90,6 +92,8 @@ struct ClipPuzzle {
     engine::Millis delay = 0;
     std::string sets{};
     std::vector<Action> then{};
+    Condition wiredWhen{};
+    std::string clearKey{};
 };
 
 // On arriving at `frame`: children prefix1 .. prefixN show the frames of a fresh random order of 1 .. N.

@@ -142,7 +142,7 @@ void PropClip::install(const Behaviour& behaviour) {
                 auto state = std::make_shared<State>();
                 onFrame(b.frame, [this, &b, state] {
                     Room* r = room();
-                    if (!r) return;
+                    if (!r || !b.wiredWhen.holds(r->flags())) return;
                     const engine::Event event = r->generation().press.buttons;
                     auto solvedNow = [this, &b] {
                         if (b.kind == ClipPuzzle::Kind::Keypad) {
@@ -189,7 +189,11 @@ void PropClip::install(const Behaviour& behaviour) {
                                         d->appendText(keyDigits(c.name()));
                                     break;
                                 case ClipPuzzle::Kind::Tiles:
-                                    if (state->first < 0 || state->first == static_cast<int>(i)) {
+                                    if (state->first == static_cast<int>(i)) {
+                                        state->first = -1;
+                                        break;
+                                    }
+                                    if (state->first < 0) {
                                         state->first = static_cast<int>(i);
                                         break;
                                     }
@@ -203,6 +207,12 @@ void PropClip::install(const Behaviour& behaviour) {
                                     break;
                             }
                             check();
+                        });
+                    }
+                    if (engine::Clip* clear = b.clearKey.empty() ? nullptr : require(b.clearKey)) {
+                        clear->handCursor = true;
+                        clear->on(event, "puzzle", [this, &b] {
+                            if (engine::Clip* d = require(b.display)) d->setText("");
                         });
                     }
                 });
