@@ -14,7 +14,7 @@
 namespace app {
 
 class EngineEventLoop final : public shell::EventLoop {
-public:
+  public:
     // `wake` is called (from any thread) after a task was queued from another thread, so a sleeping
     // main loop can drain it.
     explicit EngineEventLoop(engine::Runtime& runtime, std::function<void()> wake = {});
@@ -26,7 +26,7 @@ public:
     // Event thread only: hands the queued tasks to the runtime as 0 ms timers.
     void drain();
 
-private:
+  private:
     engine::Runtime& runtime_;
     std::function<void()> wake_;
     std::thread::id eventThread_;

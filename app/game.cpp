@@ -3,12 +3,15 @@
 #include <cstdlib>
 
 #include "levels/levels.h"
+#include "room/name_check.h"
+#include "shell/scene_needs.h"
 #include "shell/shell.h"
 #include "widgets/register.h"
 
 namespace app {
 
-void registerGame(engine::SymbolRegistry& registry, shell::Services& services, const shell::Settings& settings) {
+void registerGame(engine::SymbolRegistry& registry, shell::Services& services,
+                  const shell::Settings& settings) {
     shell::registerShell(registry, services, settings);
     levels::registerLevels(registry);
     widgets::registerWidgets(registry);
@@ -19,10 +22,23 @@ std::string sceneDirectory() {
     return PLUMBROOK_SCENE_DIR;
 }
 
-bool loadScenes(const std::string& directory, engine::SceneLibrary& library, std::vector<std::string>& errors) {
+bool loadScenes(const std::string& directory, engine::SceneLibrary& library,
+                std::vector<std::string>& errors) {
     engine::LoadResult r = engine::loadSceneDirectory(directory, library);
     errors.insert(errors.end(), r.errors.begin(), r.errors.end());
     return r.ok();
+}
+
+std::vector<std::string> checkGameNeeds(const engine::SceneLibrary& library) {
+    std::vector<std::string> problems = shell::checkShellScene(library);
+    for (const room::LevelEntry& level : levels::builtInLevels()) {
+        const std::vector<room::NamedProp> clips =
+            level.clips ? level.clips() : std::vector<room::NamedProp>{};
+        for (std::string& p :
+             room::checkNames(*level.generation, level.declaration(), level.symbol, clips, library))
+            problems.push_back(std::move(p));
+    }
+    return problems;
 }
 
 }  // namespace app

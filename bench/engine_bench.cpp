@@ -17,12 +17,13 @@ std::string sceneJson() {
     for (int i = 0; i < 100; ++i) {
         if (i) members += ",";
         members += R"({"name":"c)" + std::to_string(i) + R"(","symbol":")" + (i % 10 == 0 ? "Anim" : "Box") +
-                   R"(","x":)" + std::to_string((i % 10) * 60) + R"(,"y":)" + std::to_string((i / 10) * 30) + "}";
+                   R"(","x":)" + std::to_string((i % 10) * 60) + R"(,"y":)" + std::to_string((i / 10) * 30) +
+                   "}";
     }
     for (int g = 0; g < 20; ++g) {
         if (g) groups += ",";
-        groups += R"({"name":"g)" + std::to_string(g) + R"(","symbol":"Group","x":)" + std::to_string((g % 4) * 20) +
-                  R"(,"y":)" + std::to_string((g / 4) * 20) + "}";
+        groups += R"({"name":"g)" + std::to_string(g) + R"(","symbol":"Group","x":)" +
+                  std::to_string((g % 4) * 20) + R"(,"y":)" + std::to_string((g / 4) * 20) + "}";
     }
     for (int i = 0; i < 300; ++i) {
         if (i) view += ",";
@@ -30,9 +31,12 @@ std::string sceneJson() {
                 std::to_string((i % 20) * 50) + R"(,"y":)" + std::to_string((i / 20) * 40) + "}";
     }
     return R"({"symbols":{
-      "World":{"look":{"width":1200,"height":700},"children":[)" + groups + R"(]},
-      "Group":{"children":[)" + members + R"(]},
-      "Room":{"frames":2,"autoplay":false,"children":[)" + view + R"(]},
+      "World":{"look":{"width":1200,"height":700},"children":[)" +
+           groups + R"(]},
+      "Group":{"children":[)" +
+           members + R"(]},
+      "Room":{"frames":2,"autoplay":false,"children":[)" +
+           view + R"(]},
       "Box":{"look":{"width":40,"height":20}},
       "Anim":{"frames":4,"look":{"width":40,"height":20}}}})";
 }

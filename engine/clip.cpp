@@ -71,7 +71,8 @@ void Clip::attach(std::shared_ptr<Clip> child, std::size_t index, bool runScript
 bool Clip::placedBy(const Clip* parent) const { return placementParent_ == parent; }
 
 void Clip::detach(Clip& child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
     if (it == children_.end()) return;
     std::shared_ptr<Clip> keep = *it;
     children_.erase(it);
@@ -82,7 +83,8 @@ void Clip::detach(Clip& child) {
 
 void Clip::removeChild(Clip& child) {
     if (child.parent_ != this) {
-        runtime_.diagnostics_.error(path() + ": removeChild of '" + child.name() + "', which is not its child");
+        runtime_.diagnostics_.error(path() + ": removeChild of '" + child.name() +
+                                    "', which is not its child");
         return;
     }
     detach(child);
@@ -179,7 +181,8 @@ void Clip::arrive(int frame) {
     currentFrame_ = frame;
     for (std::size_t i = children_.size(); i-- > 0;) {
         Clip& c = *children_[i];
-        if (c.placementIndex_ >= 0 && !symbol_->children[static_cast<std::size_t>(c.placementIndex_)].spans(frame))
+        if (c.placementIndex_ >= 0 &&
+            !symbol_->children[static_cast<std::size_t>(c.placementIndex_)].spans(frame))
             detach(c);
     }
     bool created = false;
@@ -304,13 +307,15 @@ void Clip::offAll(Event type) {
 }
 
 bool Clip::hasHandler(Event type, std::string_view key) const {
-    if (type == Event::EnterFrame || type == Event::KeyDown) return runtime_.hasStageListener(type, key, this);
+    if (type == Event::EnterFrame || type == Event::KeyDown)
+        return runtime_.hasStageListener(type, key, this);
     return std::any_of(handlers_.begin(), handlers_.end(),
                        [&](const HandlerEntry& h) { return h.type == type && h.key == key; });
 }
 
 bool Clip::hasHandlers(Event type) const {
-    return std::any_of(handlers_.begin(), handlers_.end(), [&](const HandlerEntry& h) { return h.type == type; });
+    return std::any_of(handlers_.begin(), handlers_.end(),
+                       [&](const HandlerEntry& h) { return h.type == type; });
 }
 
 void Clip::onStage(Event type, std::string key, Handler handler) {
@@ -333,7 +338,9 @@ void Clip::dispatchOwn(InputEvent& event) {
 
 // --- time -------------------------------------------------------------------------------------------
 
-TimerId Clip::after(Millis delay, std::function<void()> fn) { return runtime_.setTimeout(delay, std::move(fn), this); }
+TimerId Clip::after(Millis delay, std::function<void()> fn) {
+    return runtime_.setTimeout(delay, std::move(fn), this);
+}
 
 TimerId Clip::every(Millis interval, std::function<void()> fn) {
     return runtime_.setInterval(interval, std::move(fn), this);
@@ -343,7 +350,8 @@ void Clip::cancelTimer(TimerId id) { runtime_.scheduler_.cancel(id); }
 
 TweenId Clip::tween(TweenProp prop, double to, double seconds, std::function<void()> onComplete) {
     auto ms = static_cast<Millis>(seconds * 1000.0 + 0.5);
-    return runtime_.tweens_.start(runtime_.now_, *this, prop, tweenProp(*this, prop), to, ms, std::move(onComplete));
+    return runtime_.tweens_.start(runtime_.now_, *this, prop, tweenProp(*this, prop), to, ms,
+                                  std::move(onComplete));
 }
 
 // --- geometry ---------------------------------------------------------------------------------------
@@ -383,7 +391,9 @@ bool Clip::hitTestPoint(Point stagePoint) const {
 
 Point Clip::mouse() const { return globalToLocal(runtime_.pointer_); }
 
-void Clip::startDrag(bool lockCenter, std::optional<Rect> bounds) { runtime_.startDrag(*this, lockCenter, bounds); }
+void Clip::startDrag(bool lockCenter, std::optional<Rect> bounds) {
+    runtime_.startDrag(*this, lockCenter, bounds);
+}
 
 void Clip::stopDrag() {
     if (runtime_.drag_.clip == this) runtime_.drag_ = {};

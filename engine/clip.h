@@ -40,7 +40,7 @@ struct ClipInit {
 };
 
 class Clip : public std::enable_shared_from_this<Clip> {
-public:
+  public:
     explicit Clip(const ClipInit& init);
     virtual ~Clip();
     Clip(const Clip&) = delete;
@@ -81,20 +81,32 @@ public:
     bool handCursor = false;   // "button mode": the pointer shows a hand over it
     bool mouseEnabled = true;  // takes part in hit testing as a target
     std::optional<Glow> glow;
-    void setPosition(double px, double py) { x = px; y = py; }
+    void setPosition(double px, double py) {
+        x = px;
+        y = py;
+    }
 
     const Look& look() const { return symbol_->look; }
     double width() const { return width_; }
     double height() const { return height_; }
-    void setSize(double w, double h) { width_ = w; height_ = h; }
+    void setSize(double w, double h) {
+        width_ = w;
+        height_ = h;
+    }
     Rect ownRect() const { return {look().originX, look().originY, width_, height_}; }
     const std::string& caption() const { return look().captionAt(currentFrame_); }
 
     // Text field (present when the scene data gives the symbol one, or once text is set).
     bool hasText() const { return hasText_; }
     const std::string& text() const { return text_; }
-    void setText(std::string text) { text_ = std::move(text); hasText_ = true; }
-    void appendText(std::string_view more) { text_ += more; hasText_ = true; }
+    void setText(std::string text) {
+        text_ = std::move(text);
+        hasText_ = true;
+    }
+    void appendText(std::string_view more) {
+        text_ += more;
+        hasText_ = true;
+    }
 
     // --- timeline -----------------------------------------------------------------------------------
     int currentFrame() const { return currentFrame_; }
@@ -119,8 +131,8 @@ public:
     // Registers a handler under a key; registering the same event and key again changes nothing.
     void on(Event type, std::string key, Handler handler);
     template <class F>
-        requires(std::invocable<F&> && !std::invocable<F&, InputEvent&>)
-    void on(Event type, std::string key, F fn) {
+    requires(std::invocable<F&> && !std::invocable<F&, InputEvent&>) void on(Event type, std::string key,
+                                                                             F fn) {
         on(type, std::move(key), Handler([fn = std::move(fn)](InputEvent&) mutable { fn(); }));
     }
     void off(Event type, std::string_view key);
@@ -131,8 +143,8 @@ public:
     // listener belongs to this clip and is removed when it leaves the tree.
     void onStage(Event type, std::string key, Handler handler);
     template <class F>
-        requires(std::invocable<F&> && !std::invocable<F&, InputEvent&>)
-    void onStage(Event type, std::string key, F fn) {
+    requires(std::invocable<F&> && !std::invocable<F&, InputEvent&>) void onStage(Event type, std::string key,
+                                                                                  F fn) {
         onStage(type, std::move(key), Handler([fn = std::move(fn)](InputEvent&) mutable { fn(); }));
     }
     void offStage(Event type, std::string_view key);
@@ -165,12 +177,12 @@ public:
     // Shown on screen: this clip and every ancestor visible, and on the stage.
     bool shownOnStage() const;
 
-protected:
+  protected:
     // Called by the runtime when the clip joins or leaves the stage tree.
     virtual void addedToStage() {}
     virtual void removedFromStage() {}
 
-private:
+  private:
     friend class Runtime;
 
     struct HandlerEntry {

@@ -9,11 +9,14 @@
 namespace engine {
 
 class Diagnostics {
-public:
+  public:
     using Sink = std::function<void(const std::string&)>;
 
     void error(std::string message);
     void trace(const std::string& message) const;
+    // A line for whoever runs the game (stderr by default): something went wrong outside the game's
+    // own code, such as a failed download. Not a fault of the game, so not counted.
+    void notice(const std::string& message) const;
 
     const std::vector<std::string>& errors() const { return errors_; }
     void clear() { errors_.clear(); }
@@ -21,7 +24,7 @@ public:
     void setSink(Sink sink) { sink_ = std::move(sink); }
     void setTraceEnabled(bool on) { traceEnabled_ = on; }
 
-private:
+  private:
     std::vector<std::string> errors_;
     Sink sink_;
     bool traceEnabled_ = false;

@@ -16,11 +16,11 @@ enum class Key { Back, Other };
 
 struct InputEvent {
     Event type = Event::Down;
-    Point stage;                      // pointer position in stage coordinates
-    Clip* target = nullptr;           // the clip that was hit (or the stage)
-    Clip* currentTarget = nullptr;    // the clip whose handler runs now
+    Point stage;                    // pointer position in stage coordinates
+    Clip* target = nullptr;         // the clip that was hit (or the stage)
+    Clip* currentTarget = nullptr;  // the clip whose handler runs now
     Key key = Key::Other;
-    bool defaultPrevented = false;    // a key handler cancels the system's default action
+    bool defaultPrevented = false;  // a key handler cancels the system's default action
     void preventDefault() { defaultPrevented = true; }
 };
 

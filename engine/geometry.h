@@ -49,9 +49,12 @@ struct Transform {
     }
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Transform then(const Transform& outer) const {  // outer * this
-        return {outer.a * a + outer.c * b,         outer.b * a + outer.d * b,
-                outer.a * c + outer.c * d,         outer.b * c + outer.d * d,
-                outer.a * tx + outer.c * ty + outer.tx, outer.b * tx + outer.d * ty + outer.ty};
+        return {outer.a * a + outer.c * b,
+                outer.b * a + outer.d * b,
+                outer.a * c + outer.c * d,
+                outer.b * c + outer.d * d,
+                outer.a * tx + outer.c * ty + outer.tx,
+                outer.b * tx + outer.d * ty + outer.ty};
     }
     bool invertible() const { return std::abs(a * d - b * c) > 1e-12; }
     Transform inverse() const {

@@ -14,7 +14,7 @@ using TimerId = std::uint32_t;  // 0 means no timer
 using Millis = std::int64_t;
 
 class Scheduler {
-public:
+  public:
     TimerId once(Millis now, Millis delay, std::function<void()> fn, const Clip* owner = nullptr);
     TimerId repeat(Millis now, Millis interval, std::function<void()> fn, const Clip* owner = nullptr);
     void cancel(TimerId id);
@@ -36,7 +36,7 @@ public:
         for (const Timer& t : timers_) fn(t.owner);
     }
 
-private:
+  private:
     struct Timer {
         TimerId id;
         Millis due;

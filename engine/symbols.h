@@ -11,7 +11,7 @@
 namespace engine {
 
 class SymbolRegistry {
-public:
+  public:
     using Factory = std::function<std::shared_ptr<Clip>(const ClipInit&)>;
 
     template <class T>
@@ -23,7 +23,7 @@ public:
     bool contains(const std::string& symbol) const { return factories_.count(symbol) != 0; }
     const std::map<std::string, Factory>& all() const { return factories_; }
 
-private:
+  private:
     std::map<std::string, Factory> factories_;
 };
 

@@ -8,23 +8,41 @@ namespace engine {
 
 void setTweenProp(Clip& clip, TweenProp prop, double value) {
     switch (prop) {
-        case TweenProp::X: clip.x = value; break;
-        case TweenProp::Y: clip.y = value; break;
-        case TweenProp::Alpha: clip.alpha = value; break;
-        case TweenProp::ScaleX: clip.scaleX = value; break;
-        case TweenProp::ScaleY: clip.scaleY = value; break;
-        case TweenProp::Rotation: clip.rotation = value; break;
+        case TweenProp::X:
+            clip.x = value;
+            break;
+        case TweenProp::Y:
+            clip.y = value;
+            break;
+        case TweenProp::Alpha:
+            clip.alpha = value;
+            break;
+        case TweenProp::ScaleX:
+            clip.scaleX = value;
+            break;
+        case TweenProp::ScaleY:
+            clip.scaleY = value;
+            break;
+        case TweenProp::Rotation:
+            clip.rotation = value;
+            break;
     }
 }
 
 double tweenProp(const Clip& clip, TweenProp prop) {
     switch (prop) {
-        case TweenProp::X: return clip.x;
-        case TweenProp::Y: return clip.y;
-        case TweenProp::Alpha: return clip.alpha;
-        case TweenProp::ScaleX: return clip.scaleX;
-        case TweenProp::ScaleY: return clip.scaleY;
-        case TweenProp::Rotation: return clip.rotation;
+        case TweenProp::X:
+            return clip.x;
+        case TweenProp::Y:
+            return clip.y;
+        case TweenProp::Alpha:
+            return clip.alpha;
+        case TweenProp::ScaleX:
+            return clip.scaleX;
+        case TweenProp::ScaleY:
+            return clip.scaleY;
+        case TweenProp::Rotation:
+            return clip.rotation;
     }
     return 0;
 }

@@ -17,7 +17,7 @@ enum class TweenProp { X, Y, Alpha, ScaleX, ScaleY, Rotation };
 using TweenId = std::uint32_t;
 
 class Tweens {
-public:
+  public:
     // A new tween of the same clip and property replaces the running one (its completion is not called).
     TweenId start(Millis now, Clip& clip, TweenProp prop, double from, double to, Millis duration,
                   std::function<void()> onComplete = {});
@@ -36,7 +36,7 @@ public:
         for (const Tween& t : tweens_) fn(static_cast<const Clip*>(t.clip));
     }
 
-private:
+  private:
     struct Tween {
         TweenId id;
         Clip* clip;

@@ -1,15 +1,15 @@
 #include "levels/levels.h"
 
-#include "levels/level01/register.h"
-#include "levels/level02/register.h"
-#include "levels/level10/register.h"
-
 namespace levels {
 
+const room::LevelEntry* findLevel(std::string_view symbol) {
+    for (const room::LevelEntry& e : builtInLevels())
+        if (e.symbol == symbol) return &e;
+    return nullptr;
+}
+
 void registerLevels(engine::SymbolRegistry& symbols) {
-    level01::registerLevel01(symbols);
-    level02::registerLevel02(symbols);
-    level10::registerLevel10(symbols);
+    for (const room::LevelEntry& e : builtInLevels()) room::registerLevel(symbols, e);
 }
 
 }  // namespace levels

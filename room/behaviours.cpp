@@ -1,4 +1,5 @@
 #include "room/behaviours.h"
+
 #include "room/overloaded.h"
 
 namespace room {
@@ -43,7 +44,9 @@ void collect(const PropSpec& spec, NameUse& use, std::vector<int>& frames) {
                        [&](const ClipPuzzle& b) {
                            selfPaths(b.controls, use);
                            selfPath(b.display, use);
+                           selfPath(b.clearKey, use);
                            collect(b.gate, use);
+                           collect(b.wiredWhen, use);
                            if (!b.sets.empty()) use.flags.insert(b.sets);
                            collect(b.then, use);
                        },
@@ -56,6 +59,7 @@ void collect(const PropSpec& spec, NameUse& use, std::vector<int>& frames) {
                        },
                        [&](const LevelEndClip& b) {
                            if (b.leadInFrame != 0) frames.push_back(b.leadInFrame);
+                           for (const LevelEndClip::LeadIn& l : b.leadIns) frames.push_back(l.frame);
                        },
                        [&](const ShellLink& b) { selfPath(b.button, use); },
                        [&](const OnFrame& b) { collect(b.then, use); },

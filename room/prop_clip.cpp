@@ -32,13 +32,14 @@ Room* PropClip::room() {
     return r;
 }
 
-void PropClip::wireButtonOn(int frame, const std::string& button, std::function<void()> onPress) {
-    onFrame(frame, [this, button, onPress = std::move(onPress)] {
+void PropClip::wireButtonOn(int frame, const std::string& button, std::optional<engine::Event> press,
+                            std::function<void()> onPress) {
+    onFrame(frame, [this, button, press, onPress = std::move(onPress)] {
         Room* r = room();
         engine::Clip* clip = require(button);
         if (!r || !clip) return;
         clip->handCursor = true;
-        clip->on(r->generation().press.buttons, button, onPress);
+        clip->on(press.value_or(r->generation().press.forClipButtons()), button, onPress);
     });
 }
 
@@ -60,7 +61,7 @@ void PropClip::install(const Behaviour& behaviour) {
                     Room* r = room();
                     if (!r) return;
                     for (const std::string& path : b.things)
-                        if (engine::Clip* thing = require(path)) r->wireThing(*thing, b.hideTaken);
+                        if (engine::Clip* thing = require(path)) r->wireThing(*thing, b.hideTaken, b.press);
                 });
             },
             [this](const RestoreClip& b) {
@@ -81,7 +82,7 @@ void PropClip::install(const Behaviour& behaviour) {
                 });
             },
             [this](const ClueToggle& b) {
-                wireButtonOn(b.frame, b.button, [this, &b] {
+                wireButtonOn(b.frame, b.button, b.press, [this, &b] {
                     Room* room = this->room();
                     if (!room || !b.gate.holds(room->flags())) return;
                     if (!b.sets.empty()) room->setFlag(b.sets);
@@ -99,7 +100,7 @@ void PropClip::install(const Behaviour& behaviour) {
                     Room* r = room();
                     if (!r) return;
                     for (const std::string& path : b.targets)
-                        if (engine::Clip* target = require(path)) r->wireTarget(*target);
+                        if (engine::Clip* target = require(path)) r->wireTarget(*target, b.press);
                 });
             },
             [this](const TimedSequence& b) {
@@ -108,6 +109,16 @@ void PropClip::install(const Behaviour& behaviour) {
                     if (!r) return;
                     if (b.showBlocker) r->showBlocker(true);
                     stop();
+                    if (b.onRoom) {
+                        r->after(b.ms, [r, &b, self = weak_from_this()] {
+                            auto clip = self.lock();
+                            const bool here = clip && clip->onStage();
+                            if (here && clip->currentFrame() != b.frame) return;
+                            ActionContext context{*r, here ? *clip : *r, !here};
+                            perform(b.then, context);
+                        });
+                        return;
+                    }
                     after(b.ms, [this, &b] {
                         // Sent elsewhere in the meantime (a view's restore may pass through a step's
                         // frame on its way): the step is over.
@@ -120,7 +131,7 @@ void PropClip::install(const Behaviour& behaviour) {
                 });
             },
             [this](const ViewJump& b) {
-                wireButtonOn(b.frame, b.button, [this, &b] {
+                wireButtonOn(b.frame, b.button, b.press, [this, &b] {
                     if (Room* room = this->room()) room->gotoView(b.label);
                 });
             },
@@ -132,8 +143,8 @@ void PropClip::install(const Behaviour& behaviour) {
                 auto state = std::make_shared<State>();
                 onFrame(b.frame, [this, &b, state] {
                     Room* r = room();
-                    if (!r) return;
-                    const engine::Event event = r->generation().press.buttons;
+                    if (!r || !b.wiredWhen.holds(r->flags())) return;
+                    const engine::Event event = b.press.value_or(r->generation().press.forPuzzles());
                     auto solvedNow = [this, &b] {
                         if (b.kind == ClipPuzzle::Kind::Keypad) {
                             engine::Clip* d = require(b.display);
@@ -179,7 +190,11 @@ void PropClip::install(const Behaviour& behaviour) {
                                         d->appendText(keyDigits(c.name()));
                                     break;
                                 case ClipPuzzle::Kind::Tiles:
-                                    if (state->first < 0 || state->first == static_cast<int>(i)) {
+                                    if (state->first == static_cast<int>(i)) {
+                                        state->first = -1;
+                                        break;
+                                    }
+                                    if (state->first < 0) {
                                         state->first = static_cast<int>(i);
                                         break;
                                     }
@@ -193,6 +208,12 @@ void PropClip::install(const Behaviour& behaviour) {
                                     break;
                             }
                             check();
+                        });
+                    }
+                    if (engine::Clip* clear = b.clearKey.empty() ? nullptr : require(b.clearKey)) {
+                        clear->handCursor = true;
+                        clear->on(event, "puzzle", [this, &b] {
+                            if (engine::Clip* d = require(b.display)) d->setText("");
                         });
                     }
                 });
@@ -224,22 +245,27 @@ void PropClip::install(const Behaviour& behaviour) {
                 onFrame(b.frame, [this] {
                     if (Room* r = room()) r->endLevel();
                 });
-                if (b.leadInFrame == 0) return;
-                onFrame(b.leadInFrame, [this, &b] {
-                    Room* r = room();
-                    if (!r) return;
-                    stop();
-                    r->after(b.leadInMs, [r, self = weak_from_this(), end = b.frame] {
-                        auto clip = self.lock();
-                        if (clip && clip->onStage())
-                            clip->gotoAndStop(end);
-                        else
-                            r->endLevel();
+                std::vector<LevelEndClip::LeadIn> leadIns;
+                if (b.leadInFrame != 0) leadIns.push_back({b.leadInFrame, b.leadInMs});
+                leadIns.insert(leadIns.end(), b.leadIns.begin(), b.leadIns.end());
+                for (std::size_t i = 0; i < leadIns.size(); ++i) {
+                    const int next = i + 1 < leadIns.size() ? leadIns[i + 1].frame : b.frame;
+                    onFrame(leadIns[i].frame, [this, next, ms = leadIns[i].ms] {
+                        Room* r = room();
+                        if (!r) return;
+                        stop();
+                        r->after(ms, [r, self = weak_from_this(), next] {
+                            auto clip = self.lock();
+                            if (clip && clip->onStage())
+                                clip->gotoAndStop(next);
+                            else
+                                r->endLevel();
+                        });
                     });
-                });
+                }
             },
             [this](const ShellLink& b) {
-                wireButtonOn(b.frame, b.button, [this, &b] {
+                wireButtonOn(b.frame, b.button, b.press, [this, &b] {
                     if (shell::Mainclass* root = shell::rootOf(runtime()); root && b.call) b.call(*root);
                 });
             },

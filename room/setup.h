@@ -2,19 +2,16 @@
 // restore rules, flags, use rules, panels, release hooks and stackable items. The framework (Room) turns
 // it into behaviour under the room's generation profile.
 //
-// A level's room is its declaration and a class that passes it on:
-//     class escLevel10 : public room::Room {
-//     public:
-//         explicit escLevel10(const engine::ClipInit& init) : Room(init, room::G10, roomSetup()) {}
-//     };
-// registered with `symbols.add<escLevel10>("escLevel10")`; its scene clips are room::NamedProp tables
-// given to room::registerProps, and room::checkNames holds both against the scene data in a test.
+// A level's room is its declaration, registered by one room::LevelEntry (room/level_entry.h) in its
+// folder's level.cpp; its scene clips are room::NamedProp tables, and room::checkNames holds both against
+// the scene data in a test.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/events.h"
 #include "room/actions.h"
 #include "room/level_flags.h"
 
@@ -37,19 +34,23 @@ struct Route {
     std::vector<Alternative> alternatives{};
 };
 
-// Hotspots named prefix + n; hotspot n opens routes[n - 1].
+// Hotspots named prefix + n; hotspot n opens routes[n - 1]. Every table row of this file that wires a
+// control may name the event it reacts to (`press`); none: the generation's for that kind of control.
 struct HotspotTable {
     std::string prefix = "hit";
     std::string key = "hitfun";
     std::vector<Route> routes{};
+    std::optional<engine::Event> press{};
 };
 
 // A child the view wires (a use target or a thing), optionally only while a condition holds.
 struct Wire {
     Wire(const char* c) : child(c) {}
-    Wire(std::string c, Condition w = {}) : child(std::move(c)), when(std::move(w)) {}
+    Wire(std::string c, Condition w = {}, std::optional<engine::Event> p = {})
+        : child(std::move(c)), when(std::move(w)), press(p) {}
     std::string child{};
     Condition when{};
+    std::optional<engine::Event> press{};
 };
 
 // A child whose press always opens the same view.
@@ -57,6 +58,7 @@ struct FixedJump {
     std::string child{};
     std::string label{};
     std::string key{};
+    std::optional<engine::Event> press{};
 };
 
 // Any other pressable child of a view: its press runs the steps while the gate holds.
@@ -65,6 +67,7 @@ struct Button {
     std::string key{};
     Condition gate{};
     std::vector<Action> then{};
+    std::optional<engine::Event> press{};
 };
 
 struct View {
@@ -90,18 +93,32 @@ struct UseRule {
     bool hideTarget = true;
     std::vector<std::string> hooks{};  // called after the effects, before the item is consumed
     std::vector<int> alsoConsume{};
+    // The item stays in the bar after the rule (a lace threaded, a battery tried, a bell rung): nothing
+    // of the held item is consumed; `alsoConsume` still is.
+    bool keepsItem = false;
 };
 
 // An item that opens an inspection panel when selected. A container item leaves the bar at the close
-// after its content item has been taken.
+// once its content is gone (`content` taken, or `emptiedWhen`), once (`latch`, else while it holds a
+// slot); until then, and for an ordinary panel item, the close shows the item in the bar again, as long
+// as it still holds a slot there.
+//
+// By default a room has one panel open at a time. A panel with an `openFlag` of its own opens whenever
+// that flag is clear, over others too: the opening sets it and the flags the panel `blocks` (other
+// panels' open flags), the close clears them; the panel blocker and the root's ophide stay up while any
+// panel is open.
 struct Panel {
     int item{};
     std::string panel{};
     std::string close{};
     std::string closeKey{};  // empty: the generation's
-    int content = 0;
+    int content = 0;         // the item inside a container: its taken flag empties the container
     std::string latch{};
     std::vector<Rule> onClose{};
+    Condition emptiedWhen{};            // a container's content as a condition (several things, a lace)
+    std::string openFlag{};             // empty: the room's one panel at a time
+    std::vector<std::string> blocks{};  // set at the opening, cleared at the close
+    std::vector<Action> onOpen{};       // after the panel has started to come in
 };
 
 // A releaseItem hook (freefun1 ...) or any other room member that widgets and clips call by name: once
@@ -137,6 +154,9 @@ struct RoomSetup {
     std::vector<Rule> everyStart{};  // after the generation's own start steps
     std::vector<Rule> onPickup{};    // after the taken flag is set, before the item is stored
     std::vector<Rule> onSelect{};    // after every selection
+    // Items whose pick-up stores them without the gap closing (and its arrow rules) that follows the
+    // others' (level 9's items 3, 6, 13 and 14).
+    std::vector<int> storedWithoutCompaction{};
 };
 
 }  // namespace room

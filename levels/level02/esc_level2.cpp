@@ -68,17 +68,6 @@ bool allSet(const room::Room& r, int first, int last) {
 
 }  // namespace
 
-room::RoomSetup roomSetup() {
-    room::RoomSetup s;
-    s.level = kLevel;
-    s.items = kItems;
-    s.flags = flags();
-    s.views = views();
-    s.panels = panels();
-    s.hooks = hooks();
-    return s;
-}
-
 escLevel2::escLevel2(const engine::ClipInit& init) : Room(init, room::G2, roomSetup()) {
     if (engine::Clip* blocker = child("panel_mc")) blocker->visible = false;
 }
@@ -96,9 +85,9 @@ void escLevel2::viewEntered(const room::View& view) {
 void escLevel2::bindBackButton(const std::string& wall) {
     engine::Clip* back = find(generation().backButton);
     if (!back) return;
-    back->off(generation().press.buttons, generation().backKey);
+    back->off(generation().press.forBack(), generation().backKey);
     back->handCursor = true;
-    back->on(generation().press.buttons, wall == "pg1" ? "backbutton1" : "backbutton2",
+    back->on(generation().press.forBack(), wall == "pg1" ? "backbutton1" : "backbutton2",
              [this, wall] { backTo(wall); });
 }
 

@@ -20,7 +20,8 @@ class FakeModule final : public LevelModule {
 
 }  // namespace
 
-RecordingLoader::RecordingLoader() : package_{PLUMBROOK_LEVEL_PACKAGE_ABI, startNothing, stopNothing, nullptr, nullptr} {}
+RecordingLoader::RecordingLoader()
+    : package_{PLUMBROOK_LEVEL_PACKAGE_ABI, startNothing, stopNothing, nullptr, nullptr} {}
 
 LoadResult RecordingLoader::load(std::span<const std::uint8_t> bytes) {
     loaded_.emplace_back(bytes.begin(), bytes.end());

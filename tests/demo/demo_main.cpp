@@ -8,7 +8,7 @@
 namespace {
 
 class DemoProbe : public player::Probe {
-public:
+  public:
     explicit DemoProbe(engine::Runtime& rt) : rt_(rt) {}
     std::string screen() const override { return room() ? room()->currentLabel() : std::string(); }
     engine::Clip* room() const override { return rt_.stage().child("root"); }
@@ -17,7 +17,7 @@ public:
         return std::nullopt;
     }
 
-private:
+  private:
     engine::Runtime& rt_;
 };
 

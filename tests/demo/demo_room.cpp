@@ -17,9 +17,7 @@ void DemoRoot::wall() {
 void DemoRoot::closeup() {
     require("back_btn")->on(Event::Click, "back", [this] { gotoAndStop("wall"); });
     Clip* lamp = require("lamp");
-    lamp->on(Event::Down, "light", [lamp] {
-        lamp->after(500, [lamp] { lamp->gotoAndStop("lit"); });
-    });
+    lamp->on(Event::Down, "light", [lamp] { lamp->after(500, [lamp] { lamp->gotoAndStop("lit"); }); });
     Clip* panel = require("panel");
     panel->tween(engine::TweenProp::Y, 20, 0.5, [panel] { panel->setText("arrived"); });
 }

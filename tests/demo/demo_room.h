@@ -7,10 +7,10 @@
 namespace demo {
 
 class DemoRoot : public engine::Clip {
-public:
+  public:
     explicit DemoRoot(const engine::ClipInit& init);
 
-private:
+  private:
     void wall();
     void closeup();
 };

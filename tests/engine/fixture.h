@@ -11,7 +11,7 @@
 namespace engine::test {
 
 class RuntimeTest : public ::testing::Test {
-protected:
+  protected:
     // Loads the JSON text as one scene file; the test fails on any load error.
     void load(const std::string& json) {
         LoadResult r = parseSceneFile("test.json", json, library);

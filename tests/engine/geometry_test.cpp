@@ -18,7 +18,7 @@ const char* kScene = R"({
 })";
 
 class GeometryTest : public RuntimeTest {
-protected:
+  protected:
     void SetUp() override {
         load(kScene);
         world = &addToStage("World");

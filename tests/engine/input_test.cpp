@@ -23,7 +23,7 @@ const char* kScene = R"({
 })";
 
 class InputTest : public RuntimeTest {
-protected:
+  protected:
     void SetUp() override {
         load(kScene);
         screen = &addToStage("Screen");
@@ -154,9 +154,15 @@ TEST(Names, ComposedNamesAndTheNumberCutFromAName) {
         const char* prefix;
         std::optional<int> number;
     } cases[] = {
-        {"pos7", "pos", 7},   {"pos30", "pos", 30}, {"pos0", "pos", 0},  {"pos", "pos", std::nullopt},
-        {"pos07", "pos", std::nullopt}, {"pos7a", "pos", std::nullopt}, {"obj7", "pos", std::nullopt},
-        {"levl18", "levl", 18}, {"pos-1", "pos", std::nullopt},
+        {"pos7", "pos", 7},
+        {"pos30", "pos", 30},
+        {"pos0", "pos", 0},
+        {"pos", "pos", std::nullopt},
+        {"pos07", "pos", std::nullopt},
+        {"pos7a", "pos", std::nullopt},
+        {"obj7", "pos", std::nullopt},
+        {"levl18", "levl", 18},
+        {"pos-1", "pos", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(numberAfter(c.name, c.prefix), c.number) << c.name;
 }

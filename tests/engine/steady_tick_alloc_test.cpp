@@ -33,7 +33,8 @@ TEST(SteadyTick, AllocatesNothing) {
         children += std::string(i ? "," : "") + R"({"name":"a)" + std::to_string(i) + R"(","symbol":")" +
                     (i % 4 ? "Box" : "Anim") + R"(","x":0,"y":0})";
     LoadResult r = parseSceneFile("t.json", R"({"symbols":{"World":{"children":[)" + children + R"(]},
-        "Box":{"look":{"width":4,"height":4}},"Anim":{"frames":3}}})", library);
+        "Box":{"look":{"width":4,"height":4}},"Anim":{"frames":3}}})",
+                                  library);
     ASSERT_TRUE(r.ok());
     Runtime runtime(library);
     runtime.stage().addChild(runtime.create("World", "root"));

@@ -15,7 +15,7 @@ const char* kScene = R"({
 })";
 
 class TimeTest : public RuntimeTest {
-protected:
+  protected:
     void SetUp() override { load(kScene); }
     std::vector<std::string> log;
 };

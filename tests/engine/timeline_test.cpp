@@ -22,7 +22,7 @@ const char* kRoom = R"({
 })";
 
 class TimelineTest : public RuntimeTest {
-protected:
+  protected:
     void SetUp() override { load(kRoom); }
 };
 
@@ -67,7 +67,8 @@ TEST_F(TimelineTest, ScriptsRunOnEveryArrivalAndNotOnAGotoToTheSameFrame) {
     auto room = runtime->create("Room", "root");
     std::vector<std::string> log;
     room->addFrameScript(1, [&] { log.push_back("a"); });
-    room->addFrameScript("b", [&, r = room.get()] { log.push_back(r->child("onBC") ? "b+child" : "b-nochild"); });
+    room->addFrameScript("b",
+                         [&, r = room.get()] { log.push_back(r->child("onBC") ? "b+child" : "b-nochild"); });
     runtime->stage().addChild(room);
     EXPECT_EQ(log, (std::vector<std::string>{"a"})) << "the creation frame's script runs once on the stage";
     room->gotoAndStop("b");
@@ -110,7 +111,8 @@ TEST_F(TimelineTest, ChildScriptsRunBeforeTheParentsArrivalScript) {
     std::vector<std::string> log;
     runtime->symbols().add("Anim", [&](const ClipInit& init) {
         auto c = std::make_shared<Clip>(init);
-        c->addFrameScript(1, [&log, raw = c.get()] { log.push_back("child:" + raw->parent()->currentLabel()); });
+        c->addFrameScript(1,
+                          [&log, raw = c.get()] { log.push_back("child:" + raw->parent()->currentLabel()); });
         return c;
     });
     Clip& room = addToStage("Room");

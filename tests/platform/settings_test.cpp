@@ -8,7 +8,8 @@ namespace {
 
 TEST(Settings, DefaultsAreCompleteAndWellFormed) {
     const Settings s = defaultSettings();
-    for (const std::string* id : {&s.bannerID, &s.fullID, &s.appID, &s.rewardedVideoID}) EXPECT_FALSE(id->empty());
+    for (const std::string* id : {&s.bannerID, &s.fullID, &s.appID, &s.rewardedVideoID})
+        EXPECT_FALSE(id->empty());
     for (const std::string* link : {&s.gameStorePage, &s.makerListing, &s.siblingStorePage, &s.levelServer}) {
         EXPECT_TRUE(link->starts_with("https://") || link->starts_with("http://")) << *link;
     }

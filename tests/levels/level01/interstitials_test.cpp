@@ -11,7 +11,8 @@
 #include "app/player/player.h"
 #include "app/player/script.h"
 #include "engine/scene.h"
-#include "levels/level01/register.h"
+#include "levels/levels.h"
+#include "room/level_entry.h"
 #include "shell/settings.h"
 
 namespace levels::level01::test {
@@ -26,7 +27,7 @@ class Level1Walkthrough : public ::testing::Test {
         engine::LoadResult r = engine::loadSceneFiles({dir + "/shell.json", dir + "/level01.json"}, library);
         for (const std::string& e : r.errors) ADD_FAILURE() << e;
         game = std::make_unique<app::HeadlessGame>(library, 1, shell::defaultSettings());
-        registerLevel01(game->runtime().symbols());
+        room::registerLevel(game->runtime().symbols(), *findLevel("escLevel1"));
         game->runtime().diagnostics().setSink([](const std::string&) {});
         game->start();
     }

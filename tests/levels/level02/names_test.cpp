@@ -5,9 +5,10 @@
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "levels/level02/clips.h"
-#include "levels/level02/register.h"
 #include "levels/level02/setup.h"
+#include "levels/levels.h"
 #include "room/generation.h"
+#include "room/level_entry.h"
 #include "room/name_check.h"
 #include "tests/levels/level02/level2_fixture.h"
 
@@ -29,7 +30,7 @@ TEST(Level2Names, EveryClipSymbolHasItsClassAndEveryClassItsSymbol) {
     engine::SceneLibrary library;
     ASSERT_TRUE(engine::loadSceneFiles(sceneFiles(), library).ok());
     engine::SymbolRegistry registry;
-    registerLevel02(registry);
+    room::registerLevel(registry, *findLevel("escLevel2"));
     for (const auto& [name, symbol] : library.symbols()) {
         if (symbol.file.find("level02.json") == std::string::npos) continue;
         if (name.starts_with("L2") || name.starts_with("invobj")) continue;

@@ -11,7 +11,8 @@
 #include "app/player/player.h"
 #include "app/player/script.h"
 #include "engine/scene.h"
-#include "levels/level02/register.h"
+#include "levels/levels.h"
+#include "room/level_entry.h"
 #include "shell/settings.h"
 #include "tests/levels/level02/level2_fixture.h"
 #include "widgets/register.h"
@@ -25,7 +26,7 @@ TEST(Level2Walkthrough, PlaysFromTheTileToTheLevelCompletePageWithTenInterstitia
     for (const std::string& e : r.errors) ADD_FAILURE() << e;
     app::HeadlessGame game(library, 1, shell::defaultSettings());
     widgets::registerWidgets(game.runtime().symbols());
-    registerLevel02(game.runtime().symbols());
+    room::registerLevel(game.runtime().symbols(), *findLevel("escLevel2"));
     game.runtime().diagnostics().setSink([](const std::string&) {});
     game.start();
 
