@@ -55,10 +55,14 @@ class Sound {
     virtual void stopAll() = 0;
 };
 
+// Why a download failed, in the terms the player is told.
+enum class DownloadFailure { None, NotFound, NoConnection, TooLarge, TooSlow, ServerError };
+
 struct DownloadResult {
     bool ok = false;
-    std::string error;  // why it failed; empty when ok
+    std::string error;  // why it failed, for the log; empty when ok
     std::vector<std::uint8_t> bytes;
+    DownloadFailure failure = DownloadFailure::None;
 };
 
 // HTTP GET of a whole file into memory.
