@@ -17,11 +17,13 @@ class Mainclass;
 
 namespace room {
 
-// On arriving at `frame`: each thing gets the hand cursor and the room's pick-up, and is hidden once taken.
+// On arriving at `frame`: each thing gets the hand cursor and the room's pick-up (or the own pick-up of
+// the stackable item whose key is `pickup`), and is hidden once taken.
 struct PickupClip {
     int frame{};
     std::vector<std::string> things{};
     bool hideTaken = true;
+    std::string pickup{};
 };
 
 // On arriving at `frame`: re-applies the flags without wiring anything: hides the things already taken,

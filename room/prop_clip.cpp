@@ -60,7 +60,7 @@ void PropClip::install(const Behaviour& behaviour) {
                     Room* r = room();
                     if (!r) return;
                     for (const std::string& path : b.things)
-                        if (engine::Clip* thing = require(path)) r->wireThing(*thing, b.hideTaken);
+                        if (engine::Clip* thing = require(path)) r->wireThing(*thing, b.hideTaken, b.pickup);
                 });
             },
             [this](const RestoreClip& b) {

@@ -90,6 +90,7 @@ void Room::wireView(const View& view) {
         }
     }
     for (const Button& b : view.buttons) {
+        if (!b.when.holds(flags_)) continue;
         if (engine::Clip* c = require(b.child)) {
             c->handCursor = true;
             c->on(gen_.press.buttons, b.key, [this, button = &b] {
@@ -107,16 +108,28 @@ void Room::wireTarget(engine::Clip& target) {
               [this](engine::InputEvent& e) { useHeldItem(*e.currentTarget); });
 }
 
-void Room::wireThing(engine::Clip& thing, bool hideTaken) {
+void Room::wireThing(engine::Clip& thing, bool hideTaken, std::string_view pickup) {
     auto n = gen_.thing.parse(thing.name());
     if (!n) {
         runtime().diagnostics().error(symbol().name + ": '" + thing.path() + "' is not named like a thing");
         return;
     }
     thing.handCursor = true;
-    thing.on(gen_.press.pickup, gen_.pickupKey.key(*n),
-             [this](engine::InputEvent& e) { pickUpItem(*e.currentTarget); });
-    if (hideTaken && isSet(std::string(gen_.takenPrefix) + std::to_string(*n))) thing.visible = false;
+    std::string taken = std::string(gen_.takenPrefix) + std::to_string(*n);
+    if (pickup.empty()) {
+        thing.on(gen_.press.pickup, gen_.pickupKey.key(*n),
+                 [this](engine::InputEvent& e) { pickUpItem(*e.currentTarget); });
+    } else {
+        const Stackable* stack = stackPickup(pickup);
+        if (!stack) {
+            runtime().diagnostics().error(symbol().name + ": no pick-up '" + std::string(pickup) + "'");
+            return;
+        }
+        taken = stack->takenPrefix + std::to_string(*n);
+        thing.on(gen_.press.pickup, stack->key,
+                 [this, stack](engine::InputEvent& e) { pickUpStacked(*stack, *e.currentTarget); });
+    }
+    if (hideTaken && isSet(taken)) thing.visible = false;
 }
 
 void Room::goBack() {
