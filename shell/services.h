@@ -44,6 +44,9 @@ class ProgressStore {
     virtual void set(std::string_view key, int value) = 0;
     // False when the values could not be stored; the game carries on either way.
     virtual bool flush() = 0;
+    // A sentence for the player about trouble with the saved progress, given once; empty when all is
+    // well or it was given already.
+    virtual std::string takeNotice() { return {}; }
 };
 
 class Sound {
