@@ -129,6 +129,12 @@ bool Level4Test::shown(const std::string& name) { return !player_->shownClips(na
 
 bool Level4Test::exists(const std::string& name) { return !player_->allClips(name).empty(); }
 
+int Level4Test::flag(const std::string& name) {
+    std::optional<int> value = room().lookup(name);
+    if (!value) ADD_FAILURE() << "no flag or field '" << name << "'";
+    return value.value_or(-1);
+}
+
 int Level4Test::interstitials() {
     const auto& ads = game_->fakes().adverts;
     return static_cast<int>(ads.requests().size()) + ads.shows() + ads.showsWhileNotReady();

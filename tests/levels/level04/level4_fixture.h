@@ -47,7 +47,8 @@ class Level4Test : public ::testing::Test {
     bool shown(const std::string& name);
     bool exists(const std::string& name);
     int frame(const std::string& name) { return clip(name).currentFrame(); }
-    int flag(const std::string& name) { return room().flag(name); }
+    // A declared flag or a framework field by its game name (panelvar1, scount1, pos3.objectId ...).
+    int flag(const std::string& name);
     std::string view() { return room().currentView(); }
     int interstitials();
     // The slot of the item, 0 when it is not in the bar.
