@@ -53,9 +53,11 @@ class Room : public engine::Clip {
     // --- the framework's roles ------------------------------------------------------------------
     // Gives a thing the hand cursor and the pick-up, and hides it once taken (hideTaken); gives a use
     // target the hand cursor and the use handler. For views, scene clips and widgets alike.
-    // `pickup` names a stackable item's own pick-up; empty: the room's.
-    void wireThing(engine::Clip& thing, bool hideTaken = true, std::string_view pickup = {});
-    void wireTarget(engine::Clip& target);
+    // `pickup` names a stackable item's own pick-up (empty: the room's); both on the generation's event
+    // unless `press` names another.
+    void wireThing(engine::Clip& thing, bool hideTaken = true, std::optional<engine::Event> press = {},
+                   std::string_view pickup = {});
+    void wireTarget(engine::Clip& target, std::optional<engine::Event> press = {});
     // A press on a thing: when the bar has room for its item, hides the thing and takes the item.
     // With a full bar nothing happens, and the thing stays on offer.
     void pickUpItem(engine::Clip& thing);
