@@ -61,12 +61,14 @@ struct FixedJump {
     std::optional<engine::Event> press{};
 };
 
-// Any other pressable child of a view: its press runs the steps while the gate holds.
+// Any other pressable child of a view: its press runs the steps while the gate holds. It is wired only
+// when `when` holds at the view's entry.
 struct Button {
     std::string child{};
     std::string key{};
     Condition gate{};
     std::vector<Action> then{};
+    Condition when{};
     std::optional<engine::Event> press{};
 };
 
@@ -133,10 +135,18 @@ struct Hook {
     std::vector<Action> then{};
 };
 
-// A stackable item gathers several things in one slot, counted by the room's `counter`.
+// A stackable item gathers several things in one slot, counted by the room's `counter`. Where its things
+// have a pick-up of their own (`key`, level 4's buttons and batteries), each thing N sets takenPrefix + N
+// and raises the counter, `full` is set when the counter reaches `fullAt`, and `then` runs before the item
+// is stored; any number names a thing of the stack whose taken flag the room declares.
 struct Stackable {
     int item{};
     std::string counter{};
+    std::string key{};
+    std::string takenPrefix{};
+    int fullAt = 0;
+    std::string full{};
+    std::vector<Rule> then{};
 };
 
 struct RoomSetup {
