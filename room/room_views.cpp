@@ -9,6 +9,7 @@ namespace room {
 void Room::enterView(const View& view) {
     currentView_ = view.label;
     stop();
+    if (!barReady_) setUpBar();
     if (view.kind == ViewKind::Main) {
         if (isStartView(view.label)) {
             if (gen_.startDelay)
