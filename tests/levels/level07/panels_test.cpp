@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/shell.h"
 #include "tests/levels/level07/level7_fixture.h"
 
 namespace levels::level07::test {
@@ -114,6 +115,22 @@ TEST_F(Level7PanelsTest, ThePuzzleBoxReleasedWhileItsPanelIsOpenDoesNotComeBack)
     closePanel(7);
     EXPECT_FALSE(clip(icon(7)).visible) << "no ghost of the released box";
     EXPECT_FALSE(room().inventory().slotOf(7));
+}
+
+TEST_F(Level7PanelsTest, APanelOpenedJustBeforeTheWallsStartKeepsItsBlockers) {
+    give({5});
+    visit("zoom1");
+    room().goBack();
+    advance(5);
+    ASSERT_TRUE(tap(icon(5))) << "presses work in the 10 ms before the start";
+    advance(5);
+    EXPECT_TRUE(clip("panel_stop_mc").visible);
+    EXPECT_TRUE(root->ophide().visible);
+    EXPECT_FALSE(tap("hit1")) << "the room behind the panel stays covered";
+    advance(500);
+    closePanel(5);
+    EXPECT_FALSE(clip("panel_stop_mc").visible);
+    EXPECT_FALSE(root->ophide().visible);
 }
 
 }  // namespace
