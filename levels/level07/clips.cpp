@@ -2,6 +2,7 @@
 // the wall, the two 16-tile displays, the car and door runs, the objects in the panels of items 1, 2, 5,
 // 7 and 9 with the icons that picture their contents, the clue flag of the tile swap and the end clip.
 #include "levels/level07/setup.h"
+#include "levels/level07/shared_clips.h"
 
 namespace levels::level07 {
 

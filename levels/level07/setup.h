@@ -27,9 +27,4 @@ std::vector<room::NamedProp> sceneClips();
 std::vector<room::NamedProp> orderClips();
 std::vector<room::NamedProp> allClips();
 
-// The two clip classes that level 8 places as well: the drawer that offers item 1 and its twin on the
-// wall.
-room::NamedProp itemOneDrawer();
-room::NamedProp itemOneTwin();
-
 }  // namespace levels::level07
