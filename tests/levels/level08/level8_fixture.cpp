@@ -39,4 +39,15 @@ void Level8Test::use(int item, const std::string& target) {
     ASSERT_TRUE(tap(target)) << target;
 }
 
+std::vector<int> Level8Test::bar() {
+    std::vector<int> slots;
+    int last = 0;
+    for (int k = 1; k <= 30; ++k) {
+        slots.push_back(room().inventory().slot(k).objId);
+        if (slots.back() != 0) last = k;
+    }
+    slots.resize(static_cast<std::size_t>(last));
+    return slots;
+}
+
 }  // namespace levels::level08::test

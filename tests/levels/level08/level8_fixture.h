@@ -31,6 +31,8 @@ class Level8Test : public room::test::RoomTest {
     void closePanel(int item);
     // Selects the item in the bar and presses the target.
     void use(int item, const std::string& target);
+    // The items in slots 1 to 30, 0 for an empty slot, up to the last taken one.
+    std::vector<int> bar();
 };
 
 }  // namespace levels::level08::test
