@@ -20,6 +20,7 @@ class Checker {
             return problems_;
         }
         for (const View& v : setup_.views) checkView(v);
+        for (const std::string& label : setup_.startViews) requireLabel(label, name_ + " start view");
         checkRoomWide();
         for (const UseRule& r : setup_.useRules) checkRule(r);
         for (const Panel& p : setup_.panels) checkPanel(p);

@@ -108,6 +108,7 @@ class Room : public engine::Clip {
 
   private:
     void enterView(const View& view);
+    bool isStartView(const std::string& label) const;
     void setUpBar();
     void wireArrows();
     void wireBack();
@@ -136,7 +137,7 @@ class Room : public engine::Clip {
     LevelFlags flags_;
     Inventory inventory_;
     std::map<std::string, std::size_t, std::less<>> viewIndex_;
-    std::string startView_;
+    std::vector<std::string> startViews_;
     std::string currentView_;
     std::vector<std::string> backArray_;
     int held_ = 0;

@@ -154,7 +154,9 @@ struct RoomSetup {
     int items = 0;
     std::vector<FlagDecl> flags{};
     std::vector<View> views{};
-    std::string startView{};  // empty: the first main view
+    // The views whose every entry runs the level's start (after the generation's delay); empty: the
+    // first main view.
+    std::vector<std::string> startViews{};
     std::vector<UseRule> useRules{};
     std::vector<Panel> panels{};
     std::vector<Hook> hooks{};
