@@ -38,7 +38,6 @@ class Checker {
         collectAnywhere(setup_.onSelect);
         for (const std::string& n : setup_.hideAtFirstStart) requireAnywhereOnRoom(n);
         for (const std::string& n : setup_.hideEveryStart) requireAnywhereOnRoom(n);
-        if (!gen_.backBlockedBy.empty()) roomUse_.flags.insert(std::string(gen_.backBlockedBy));
         for (const NamedProp& p : props) checkProp(p);
         checkUse(roomUse_, name_);
         return problems_;

@@ -101,6 +101,7 @@ class Room : public engine::Clip {
     void hideChild(std::string_view name);
 
     const UseRule* matchRule(int item, const std::string& target) const;
+    bool panelShown() const;
     void applyRule(const UseRule& rule, engine::Clip& target);
     void runHook(const Hook& hook);
     void makeCarrier(int item, int slot);

@@ -108,17 +108,29 @@ const UseRule* Room::matchRule(int item, const std::string& target) const {
     for (const UseRule& r : setup_.useRules) {
         if (r.item != item || r.target != target) continue;
         if (!r.view.empty() && r.view != currentView_) continue;
-        if (r.panelOpen && *r.panelOpen != panelOpen_) continue;
+        if (r.panelOpen && *r.panelOpen != panelShown()) continue;
         if (!r.needs.holds(flags_)) continue;
         return &r;
     }
     return nullptr;
 }
 
+// Level 9's rules take the PanelBlocker on screen as the sign of an open panel: the clips in its panels
+// lower it while their panel stays open.
+bool Room::panelShown() const {
+    if (!gen_.rulesReadBlocker) return panelOpen_;
+    const engine::Clip* blocker = find(gen_.panelBlocker);
+    return blocker && blocker->visible;
+}
+
 void Room::useHeldItem(engine::Clip& target) {
     if (held_ == 0) return;
     const UseRule* rule = matchRule(held_, target.name());
-    if (rule) applyRule(*rule, target);
+    if (rule) {
+        applyRule(*rule, target);
+    } else if (gen_.missResetsScale) {
+        if (engine::Clip* item = inventory_.itemClip(held_)) item->scaleX = item->scaleY = 1;
+    }
     switch (gen_.afterTarget) {
         case AfterTarget::Drop:
             dropSelection();
