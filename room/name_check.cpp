@@ -211,6 +211,7 @@ class Checker {
         }
         NameUse use;
         collect(r.effects, use);
+        if (r.propAt) use.paths.insert({Scope::Room, r.propAt->path});
         for (const auto& [scope, path] : use.paths)
             if (!resolves(*room_, path, frame)) report(where, "no child '" + path + "'");
         use.paths.clear();

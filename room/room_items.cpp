@@ -110,6 +110,10 @@ const UseRule* Room::matchRule(int item, const std::string& target) const {
         if (!r.view.empty() && r.view != currentView_) continue;
         if (r.panelOpen && *r.panelOpen != panelShown()) continue;
         if (!r.needs.holds(flags_)) continue;
+        if (r.propAt) {
+            const engine::Clip* prop = find(r.propAt->path);
+            if (!prop || prop->currentFrame() != r.propAt->frame) continue;
+        }
         return &r;
     }
     return nullptr;
