@@ -237,20 +237,26 @@ void PropClip::install(const Behaviour& behaviour) {
                 std::vector<LevelEndClip::LeadIn> leadIns;
                 if (b.leadInFrame != 0) leadIns.push_back({b.leadInFrame, b.leadInMs});
                 leadIns.insert(leadIns.end(), b.leadIns.begin(), b.leadIns.end());
-                for (std::size_t i = 0; i < leadIns.size(); ++i) {
+                // A clip that has left the stage meanwhile sits out the steps it had left, so the level
+                // ends when it would have.
+                engine::Millis rest = 0;
+                for (std::size_t i = leadIns.size(); i-- > 0;) {
                     const int next = i + 1 < leadIns.size() ? leadIns[i + 1].frame : b.frame;
-                    onFrame(leadIns[i].frame, [this, next, ms = leadIns[i].ms] {
+                    onFrame(leadIns[i].frame, [this, next, ms = leadIns[i].ms, rest] {
                         Room* r = room();
                         if (!r) return;
                         stop();
-                        r->after(ms, [r, self = weak_from_this(), next] {
+                        r->after(ms, [r, self = weak_from_this(), next, rest] {
                             auto clip = self.lock();
                             if (clip && clip->onStage())
                                 clip->gotoAndStop(next);
+                            else if (rest > 0)
+                                r->after(rest, [r] { r->endLevel(); });
                             else
                                 r->endLevel();
                         });
                     });
+                    rest += leadIns[i].ms;
                 }
             },
             [this](const ShellLink& b) {

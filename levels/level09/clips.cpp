@@ -11,7 +11,7 @@ std::vector<NamedProp> viewClips() {
     return {
         // The door: 300 ms to frame 3 and 300 ms to frame 4, timed on the room, so the level still ends
         // when "s20" is left on the way.
-        {"dg56_3906", {{LevelEndClip{.frame = 4, .leadInFrame = 2, .leadInMs = 600}}}},
+        {"dg56_3906", {{LevelEndClip{.frame = 4, .leadIns = {{2, 300}, {3, 300}}}}}},
 
         // The tile board, opened by the room once its six tiles are found.
         {"dstet_3850",
