@@ -184,11 +184,19 @@ void PropClip::install(const Behaviour& behaviour) {
                                 case ClipPuzzle::Kind::Dials:
                                     c.gotoAndStop(c.currentFrame() % c.totalFrames() + 1);
                                     break;
-                                case ClipPuzzle::Kind::Keypad:
-                                    if (engine::Clip* d = require(b.display);
-                                        d && d->text().size() < b.code.size())
-                                        d->appendText(keyDigits(c.name()));
+                                case ClipPuzzle::Kind::Keypad: {
+                                    engine::Clip* d = require(b.display);
+                                    Room* room = this->room();
+                                    if (!d || !room) return;
+                                    const std::size_t typed =
+                                        b.counter.empty() ? d->text().size()
+                                                          : static_cast<std::size_t>(room->flag(b.counter));
+                                    if (typed >= b.code.size()) return;  // full: the key does nothing
+                                    d->appendText(keyDigits(c.name()));
+                                    if (!b.counter.empty())
+                                        room->setFlag(b.counter, static_cast<int>(typed) + 1);
                                     break;
+                                }
                                 case ClipPuzzle::Kind::Tiles:
                                     if (state->first == static_cast<int>(i)) {
                                         state->first = -1;
@@ -214,6 +222,8 @@ void PropClip::install(const Behaviour& behaviour) {
                         clear->handCursor = true;
                         clear->on(event, "puzzle", [this, &b] {
                             if (engine::Clip* d = require(b.display)) d->setText("");
+                            if (Room* room = this->room(); room && !b.counter.empty())
+                                room->setFlag(b.counter, 0);
                         });
                     }
                 });

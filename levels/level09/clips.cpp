@@ -67,9 +67,9 @@ std::vector<NamedProp> viewClips() {
          {{ClipPuzzle{.frame = 1,
                       .controls = {"g1", "g2", "g3"},
                       .solution = {4, 3, 2},
-                      .gate = when("sh"),
                       .delay = 400,
-                      .then = {toFrame(2)}},
+                      .then = {toFrame(2)},
+                      .wiredWhen = when("sh")},
            TimedSequence{.frame = 2, .ms = 300, .then = {toFrame(3)}}, FrameFlag{3, "loli"},
            PickupClip{3, {"sobj9_mc"}}}}},
     };

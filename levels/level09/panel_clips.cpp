@@ -32,8 +32,9 @@ std::vector<NamedProp> panelClips() {
            TimedSequence{.frame = 11, .ms = 200, .then = {toFrame(12)}}, PickupClip{12, {"sobj20_mc"}},
            OnFrame{12, {hideInRoom("panelStop_mc")}}}}},
 
-        // The phone's pad in item 12's panel: four digits after a clear or a reset; "7384" opens the
-        // phone once the shoe has been looked under. Frame 4 is the reset the panel's close asks for.
+        // The phone's pad in item 12's panel: four digits after a clear or a reset, counted in the room's
+        // cnlt; "7384" opens the phone once the shoe has been looked under. Frame 4 is the reset the
+        // panel's close asks for.
         {"nmnm_3815",
          {{ClipPuzzle{.frame = 1,
                       .kind = ClipPuzzle::Kind::Keypad,
@@ -42,7 +43,9 @@ std::vector<NamedProp> panelClips() {
                       .code = "7384",
                       .gate = when("nu"),
                       .sets = "c9",
-                      .then = {toFrame(2)}},
+                      .then = {toFrame(2)},
+                      .clearKey = "clr",
+                      .counter = "cnlt"},
            TimedSequence{.frame = 2, .ms = 300, .then = {toFrame(3)}}, FrameFlag{3, "pho1"},
            OnFrame{4, {toFrame(1)}}}}},
 
