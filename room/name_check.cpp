@@ -41,7 +41,6 @@ class Checker {
         collectAnywhere(setup_.onSelect);
         for (const std::string& n : setup_.hideAtFirstStart) requireAnywhereOnRoom(n);
         for (const std::string& n : setup_.hideEveryStart) requireAnywhereOnRoom(n);
-        if (!gen_.backBlockedBy.empty()) roomUse_.flags.insert(std::string(gen_.backBlockedBy));
         for (const NamedProp& p : props) checkProp(p);
         checkUse(roomUse_, name_);
         return problems_;
@@ -228,6 +227,7 @@ class Checker {
         }
         NameUse use;
         collect(r.effects, use);
+        if (r.propAt) use.paths.insert({Scope::Room, r.propAt->path});
         for (const auto& [scope, path] : use.paths)
             if (!resolves(*room_, path, frame)) report(where, "no child '" + path + "'");
         use.paths.clear();

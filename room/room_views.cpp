@@ -145,7 +145,6 @@ void Room::wireThing(engine::Clip& thing, bool hideTaken, std::optional<engine::
 }
 
 void Room::goBack() {
-    if (!gen_.backBlockedBy.empty() && isSet(gen_.backBlockedBy)) return;
     if (gen_.backPressSetsAlpha)
         if (engine::Clip* back = find(gen_.backButton)) back->alpha = 1;
     if (gen_.back == BackKind::Stack) {
