@@ -81,12 +81,16 @@ std::vector<Panel> panels() {
     auto car = [](int frame) {
         return std::vector<Action>{propTo("panel40.obj40", frame), itemTo(40, frame)};
     };
+    // The box is empty once its eleven things are taken.
+    Condition boxEmptied;
+    for (int n = 10; n <= 20; ++n) boxEmptied.all.push_back("th" + std::to_string(n));
     return {
         {.item = 1,
          .panel = "panel1",
          .close = "close1",
          .latch = "a2",
-         .onClose = {{when("gap5"), box(1)}, {when("gap6"), box(2)}, {when("gap7"), box(4)}}},
+         .onClose = {{when("gap5"), box(1)}, {when("gap6"), box(2)}, {when("gap7"), box(4)}},
+         .emptiedWhen = boxEmptied},
         {.item = 23, .panel = "panel23", .close = "close23"},
         {.item = 39, .panel = "panel39", .close = "close39"},
         {.item = 40,
