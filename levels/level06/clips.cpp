@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "levels/level06/pieces.h"
-
 namespace levels::level06 {
 
 using namespace room;
@@ -17,54 +15,6 @@ std::vector<std::string> things(int first, int last) {
     std::vector<std::string> names;
     for (int n = first; n <= last; ++n) names.push_back("thing" + std::to_string(n));
     return names;
-}
-
-// Frames first .. last - 1 each step to the next 300 ms after they are entered.
-void stepChain(std::vector<Behaviour>& b, int first, int last, bool blockerFirst) {
-    for (int f = first; f < last; ++f)
-        b.push_back(TimedSequence{f, 300, {toFrame(f + 1)}, blockerFirst && f == first});
-}
-
-NamedProp robot() {
-    std::vector<Behaviour> b;
-    stepChain(b, 2, 6, true);
-    // The blocker stays up: robert's chain in "zoom22" takes it down.
-    b.push_back(TimedSequence{6, 300, {jump("zoom22")}});
-    return {"edrtetrey_2477", {b}};
-}
-
-NamedProp robert() {
-    std::vector<Behaviour> b;
-    stepChain(b, 8, 12, false);
-    b.push_back(OnFrame{12, {hideBlocker()}});
-    b.push_back(FrameFlag{12, "gap13"});
-    b.push_back(ViewJump{12, "spd", "zoom23"});
-    return {"dgfyuyi_2483", {b}};
-}
-
-NamedProp hen() {
-    std::vector<Behaviour> b;
-    stepChain(b, 3, 8, false);
-    b.push_back(OnFrame{8, {hideBlocker()}});
-    b.push_back(FrameFlag{8, "gap20"});
-    b.push_back(ViewJump{8, "pot", "zoom26"});
-    return {"_jkyukiuk_2491", {b}};
-}
-
-NamedProp box() {
-    std::vector<Behaviour> b;
-    stepChain(b, 2, 6, true);
-    b.push_back(OnFrame{6, {hideBlocker()}});
-    b.push_back(PickupClip{6, things(23, 31)});
-    return {"dewrew_2497", {b}};
-}
-
-// The phone's lock skips frames 3 and 4 on its way: frame 2 leads straight to frame 5.
-NamedProp phoneLock() {
-    return {"sdff_2552",
-            {{TimedSequence{2, 300, {toFrame(5)}, true}, TimedSequence{3, 300, {toFrame(4)}},
-              TimedSequence{4, 300, {toFrame(5)}}, OnFrame{5, {hideBlocker()}},
-              TimedSequence{5, 300, {jump("zoom37")}}}}};
 }
 
 }  // namespace
@@ -94,24 +44,43 @@ std::vector<NamedProp> viewClips() {
         {"fdygty_2182", {{RestoreClip{3, {"thing9"}}}}},
         {"_12_2566", {{RestoreClip{3, {"thing9"}}}}},
 
-        robot(),
-        robert(),
+        // The robot: four steps under the blocker, then on to "zoom22", where robert walks on and takes
+        // the blocker down.
+        {"edrtetrey_2477",
+         {{TimedSequence{2, 300, {toFrame(3)}, true}, TimedSequence{3, 300, {toFrame(4)}},
+           TimedSequence{4, 300, {toFrame(5)}}, TimedSequence{5, 300, {toFrame(6)}},
+           TimedSequence{6, 300, {jump("zoom22")}}}}},
+        {"dgfyuyi_2483",
+         {{TimedSequence{8, 300, {toFrame(9)}}, TimedSequence{9, 300, {toFrame(10)}},
+           TimedSequence{10, 300, {toFrame(11)}}, TimedSequence{11, 300, {toFrame(12)}},
+           OnFrame{12, {hideBlocker()}}, FrameFlag{12, "gap13"}, ViewJump{12, "spd", "zoom23"}}}},
         {"Symbol1copy12_2433", {{PickupClip{12, {"thing21"}}}}},
         {"ftret_2159", {{RestoreClip{12, {"thing21"}}}}},
 
         {"fdgfh_2488", {{TimedSequence{2, 300, {jump("zoom25")}, true}, FrameFlag{2, "gap14"}}}},
-        hen(),
+        {"_jkyukiuk_2491",
+         {{TimedSequence{3, 300, {toFrame(4)}}, TimedSequence{4, 300, {toFrame(5)}},
+           TimedSequence{5, 300, {toFrame(6)}}, TimedSequence{6, 300, {toFrame(7)}},
+           TimedSequence{7, 300, {toFrame(8)}}, OnFrame{8, {hideBlocker()}}, FrameFlag{8, "gap20"},
+           ViewJump{8, "pot", "zoom26"}}}},
         {"dfswfewr_2495", {{PickupClip{8, {"thing22"}}}}},
         {"fdsfret_2190", {{RestoreClip{8, {"thing22"}}}}},
 
-        box(),
+        {"dewrew_2497",
+         {{TimedSequence{2, 300, {toFrame(3)}, true}, TimedSequence{3, 300, {toFrame(4)}},
+           TimedSequence{4, 300, {toFrame(5)}}, TimedSequence{5, 300, {toFrame(6)}},
+           OnFrame{6, {hideBlocker()}}, PickupClip{6, things(23, 31)}}}},
         {"bhgfhgj_2243", {{RestoreClip{6, things(23, 31)}}}},
 
         {"_121QWQ3_2533", {{PickupClip{2, {"thing40"}}}}},
 
         {"jhgjhgj_2551",
          {{UseTarget{2, {"hitstobj37"}}, RestoreClip{2, {}, {{when("use37"), {hide("hitstobj37")}}}}}}},
-        phoneLock(),
+        // The phone's lock skips frames 3 and 4 on its way: frame 2 leads straight to frame 5.
+        {"sdff_2552",
+         {{TimedSequence{2, 300, {toFrame(5)}, true}, TimedSequence{3, 300, {toFrame(4)}},
+           TimedSequence{4, 300, {toFrame(5)}}, OnFrame{5, {hideBlocker()}},
+           TimedSequence{5, 300, {jump("zoom37")}}}}},
         // The way out: played from frame 2 by the computer; no blocker covers it.
         {"dewr_2554", {{OnFrame{20, {stop(), jump("zoom40")}}}}},
         {"dfswfretg_2565", {{LevelEndClip{2}}}},

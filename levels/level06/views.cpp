@@ -16,43 +16,40 @@ std::vector<Rule> operator+(std::vector<Rule> a, const std::vector<Rule>& b) {
     return a;
 }
 
-View wall() {
-    return {
-        .label = "bg1",
-        .kind = ViewKind::Main,
-        .hotspots = {{.routes = {"zoom1",  "zoom3",  "zoom4",  "zoom6",  "zoom25", "zoom12",
-                                 "zoom9",  "zoom22", "zoom11", "zoom15", "zoom28", "zoom14",
-                                 "zoom19", "zoom33", "zoom7",  "zoom27", "zoom31", "zoom36",
-                                 "zoom30", "zoom29", "zoom37", "zoom10"}}},
-        .restore = std::vector<Rule>{{when("open1"), {propTo("tap", 2)}},
-                                     {when("open2"), {propTo("red", 2)}},
-                                     {when("open3"), {propTo("wad", 2)}},
-                                     {when("open4"), {propTo("lry", 2)}},
-                                     {when("th5"), {hide("thing5")}},
-                                     {when("gap3"), {propTo("van", 2)}},
-                                     {when("gap4"), {propTo("rock", 2)}}} +
-                   beeRestore("fly", {propTo("fly", 3)}) +
-                   std::vector<Rule>{{when("use9"), {propTo("rob", 12)}},
-                                     {when("th21"), {propTo("rob", 13)}},
-                                     {when("use10"), {propTo("coc", 6)}},
-                                     {when("gap20"), {propTo("coc", 8)}},
-                                     {when("use11"), {propTo("bx", 6)}},
-                                     {when("th32"), {hide("thing32")}},
-                                     {when("gap8"), {propTo("paint", 2)}},
-                                     {when("th36"), {hide("thing36")}},
-                                     {when("th37"), {hide("thing37")}},
-                                     {when("th38"), {hide("thing38")}},
-                                     {when("th39"), {hide("thing39")}}} +
-                   boardRestore(usesDone(12, 36), {propTo("butter", 2)}) +
-                   std::vector<Rule>{{when({"gap15", "gap16"}), {propTo("dup", 2)}}},
-    };
-}
-
 }  // namespace
 
 std::vector<View> views() {
     return {
-        wall(),
+        // The wall: its hotspots, and its props in the state of their close-ups.
+        View{
+            .label = "bg1",
+            .kind = ViewKind::Main,
+            .hotspots = {{.routes = {"zoom1",  "zoom3",  "zoom4",  "zoom6",  "zoom25", "zoom12",
+                                     "zoom9",  "zoom22", "zoom11", "zoom15", "zoom28", "zoom14",
+                                     "zoom19", "zoom33", "zoom7",  "zoom27", "zoom31", "zoom36",
+                                     "zoom30", "zoom29", "zoom37", "zoom10"}}},
+            .restore = std::vector<Rule>{{when("open1"), {propTo("tap", 2)}},
+                                         {when("open2"), {propTo("red", 2)}},
+                                         {when("open3"), {propTo("wad", 2)}},
+                                         {when("open4"), {propTo("lry", 2)}},
+                                         {when("th5"), {hide("thing5")}},
+                                         {when("gap3"), {propTo("van", 2)}},
+                                         {when("gap4"), {propTo("rock", 2)}}} +
+                       beeRestore("fly", {propTo("fly", 3)}) +
+                       std::vector<Rule>{{when("use9"), {propTo("rob", 12)}},
+                                         {when("th21"), {propTo("rob", 13)}},
+                                         {when("use10"), {propTo("coc", 6)}},
+                                         {when("gap20"), {propTo("coc", 8)}},
+                                         {when("use11"), {propTo("bx", 6)}},
+                                         {when("th32"), {hide("thing32")}},
+                                         {when("gap8"), {propTo("paint", 2)}},
+                                         {when("th36"), {hide("thing36")}},
+                                         {when("th37"), {hide("thing37")}},
+                                         {when("th38"), {hide("thing38")}},
+                                         {when("th39"), {hide("thing39")}}} +
+                       boardRestore(usesDone(12, 36), {propTo("butter", 2)}) +
+                       std::vector<Rule>{{when({"gap15", "gap16"}), {propTo("dup", 2)}}},
+        },
         {.label = "zoom1", .parent = "bg1", .restore = {{.then = {set("gap")}}}},
         {.label = "zoom2", .parent = "zoom3"},
         {.label = "zoom3",
