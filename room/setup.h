@@ -86,6 +86,8 @@ struct UseRule {
     bool hideTarget = true;
     std::vector<std::string> hooks{};  // called after the effects, before the item is consumed
     std::vector<int> alsoConsume{};
+    // Clears every glow as it fires, in rooms whose target press leaves the glows alone.
+    bool clearsHighlights = false;
 };
 
 // An item that opens an inspection panel when selected. A container item leaves the bar at the close
