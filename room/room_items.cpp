@@ -138,7 +138,7 @@ void Room::applyRule(const UseRule& rule, engine::Clip& target) {
     perform(rule.effects, context);
     if (rule.hideTarget) target.visible = false;
     for (const std::string& h : rule.hooks) callHook(h);
-    consumeItem(rule.item);
+    if (!rule.keepsItem) consumeItem(rule.item);
     for (int extra : rule.alsoConsume) consumeItem(extra);
 }
 

@@ -86,6 +86,9 @@ struct UseRule {
     bool hideTarget = true;
     std::vector<std::string> hooks{};  // called after the effects, before the item is consumed
     std::vector<int> alsoConsume{};
+    // The item stays in the bar after the rule (a lace threaded, a battery tried, a bell rung): nothing
+    // of the held item is consumed; `alsoConsume` still is.
+    bool keepsItem = false;
     // Clears every glow as it fires, in rooms whose target press leaves the glows alone.
     bool clearsHighlights = false;
 };
