@@ -120,8 +120,9 @@ TEST_F(GenerationTest, WhatATargetPressLeavesSelected) {
         bool glowAfterMiss;
         bool glowAfterRule;
     };
-    for (const Case c : {Case{1, true, true, true, false}, Case{2, true, true, true, true},
-                         Case{3, true, true, true, true}, Case{10, false, false, false, false}}) {
+    // A fired rule uses its item up, and an item that leaves the bar is held no more.
+    for (const Case c : {Case{1, true, false, true, false}, Case{2, true, false, true, true},
+                         Case{3, true, false, true, true}, Case{10, false, false, false, false}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         start(c.level);
         toCloseUp();
@@ -158,7 +159,6 @@ TEST_F(GenerationTest, LevelThreesRuleClearsTheGlowsOnlyWhereItSaysSo) {
         tap(itemPath(1));
         tap("target1");
         ASSERT_TRUE(room().isSet("used1"));
-        EXPECT_EQ(room().heldItem(), 1) << "the selection stays either way";
         EXPECT_EQ(room().inventory().itemClip(1)->glow.has_value(), !clears);
         EXPECT_EQ(room().inventory().slotClip(1)->glow.has_value(), !clears);
     }
