@@ -118,19 +118,21 @@ std::vector<Hook> hooks() {
 }
 
 // The boots: the button inside shows the lace and changes the boot's icon; a boot whose lace has been
-// taken leaves the bar at the close.
+// taken (a lace has no taken flag of its own) leaves the bar at the close.
 std::vector<Panel> panels() {
     return {
         {.item = 30,
          .panel = "panel2_mc",
          .close = "close2",
          .closeKey = "close_fun",
-         .onClose = {{when("b1"), {propTo("invantory.obj30.boot2", 2)}}}},
+         .onClose = {{when("b1"), {propTo("invantory.obj30.boot2", 2)}}},
+         .emptiedWhen = when("d32")},
         {.item = 29,
          .panel = "panel1_mc",
          .close = "close1",
          .closeKey = "close_fun1",
-         .onClose = {{when("b2"), {propTo("invantory.obj29.boot1", 2)}}}},
+         .onClose = {{when("b2"), {propTo("invantory.obj29.boot1", 2)}}},
+         .emptiedWhen = when("d31")},
     };
 }
 
