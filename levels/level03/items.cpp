@@ -13,63 +13,57 @@ constexpr engine::Millis kCheckDelay = 100;
 
 std::string num(const char* prefix, int n) { return prefix + std::to_string(n); }
 
-// Symbol K on its slot in "zpg9" (hitTestObj): the only rules that clear every glow.
-UseRule symbol(int k) {
-    return {.item = k,
-            .target = num("symbolobj", k),
-            .needs = unless(num("d", k)),
-            .view = "zpg9",
-            .sets = num("d", k),
-            .effects = {propTo(num("symobj.symbolobj", k), 2), after(kCheckDelay, {hook("drawopenFunc")})},
-            .hideTarget = false,
-            .clearsHighlights = true};
-}
-
-// Board piece K, item 6 + K, on its spot of `B` in "zpg1" (hitTestobj2).
-UseRule boardPiece(int k) {
-    return {.item = 6 + k,
-            .target = num("object", k),
-            .needs = unless(num("dd", 5 + k)),
-            .view = "zpg1",
-            .sets = num("dd", 5 + k),
-            .effects = {propTo(num("B.object", k), 2), after(kCheckDelay, {hook("openFunc")})},
-            .hideTarget = false};
-}
-
-// Paper piece K (13 to 21) on its spot in "zpg14" (Paperhit_fun).
-UseRule paperPiece(int k) {
-    return {.item = k,
-            .target = num("paper", k),
-            .needs = unless(num("d", k + 22)),
-            .view = "zpg14",
-            .sets = num("d", k + 22),
-            .effects = {alphaOf(num("paperframe.paper", k), 1), after(kCheckDelay, {hook("paper")})},
-            .hideTarget = false};
-}
-
-// An item used once on a prop, which then plays on by itself.
-UseRule onProp(int item, const std::string& prop, const std::string& view, const std::string& sets) {
-    return {.item = item,
-            .target = prop,
-            .needs = unless(sets),
-            .view = view,
-            .sets = sets,
-            .effects = {propTo(prop, 2)},
-            .hideTarget = false};
-}
-
 }  // namespace
 
 std::vector<UseRule> useRules() {
     std::vector<UseRule> rules;
-    for (int k = 1; k <= 4; ++k) rules.push_back(symbol(k));
-    for (int k = 1; k <= 4; ++k) rules.push_back(boardPiece(k));
-    rules.push_back(onProp(5, "Dost", "zpg31", "d12"));
-    rules.push_back(onProp(6, "mi_mc", "zpg29", "d13"));
-    rules.push_back(onProp(12, "clipCrow", "zpg11", "dd16"));
-    rules.push_back(onProp(11, "billow", "zpg27", "d28"));
-    rules.push_back(onProp(28, "Box", "zpg22", "d29"));
-    // The laces on the lace frame: the first only with both held, and item 26 stays with the other.
+    // hitTestObj: symbol K (item K) on its slot; the only rules that clear every glow.
+    for (int k = 1; k <= 4; ++k)
+        rules.push_back({.item = k,
+                         .target = num("symbolobj", k),
+                         .needs = unless(num("d", k)),
+                         .view = "zpg9",
+                         .sets = num("d", k),
+                         .effects = {propTo(num("symobj.symbolobj", k), 2),
+                                     afterOnRoom(kCheckDelay, {hook("drawopenFunc")})},
+                         .hideTarget = false,
+                         .clearsHighlights = true});
+    // hitTestobj2: board piece K (item 6 + K) on its spot of the board.
+    for (int k = 1; k <= 4; ++k)
+        rules.push_back(
+            {.item = 6 + k,
+             .target = num("object", k),
+             .needs = unless(num("dd", 5 + k)),
+             .view = "zpg1",
+             .sets = num("dd", 5 + k),
+             .effects = {propTo(num("B.object", k), 2), afterOnRoom(kCheckDelay, {hook("openFunc")})},
+             .hideTarget = false});
+    // Paperhit_fun: paper piece K (item K, 13 to 21) on its spot of the paper frame.
+    for (int k = 13; k <= 21; ++k)
+        rules.push_back(
+            {.item = k,
+             .target = num("paper", k),
+             .needs = unless(num("d", k + 22)),
+             .view = "zpg14",
+             .sets = num("d", k + 22),
+             .effects = {alphaOf(num("paperframe.paper", k), 1), afterOnRoom(kCheckDelay, {hook("paper")})},
+             .hideTarget = false});
+    // Items used once on a prop, which then plays on by itself.
+    std::vector<UseRule> once{
+        {.item = 5, .target = "Dost", .needs = unless("d12"), .view = "zpg31", .sets = "d12"},
+        {.item = 6, .target = "mi_mc", .needs = unless("d13"), .view = "zpg29", .sets = "d13"},
+        {.item = 12, .target = "clipCrow", .needs = unless("dd16"), .view = "zpg11", .sets = "dd16"},
+        {.item = 11, .target = "billow", .needs = unless("d28"), .view = "zpg27", .sets = "d28"},
+        {.item = 28, .target = "Box", .needs = unless("d29"), .view = "zpg22", .sets = "d29"},
+        {.item = 27, .target = "lastDoor", .needs = unless("d81"), .view = "zpg34", .sets = "d81"},
+    };
+    for (UseRule& r : once) {
+        r.effects = {propTo(r.target, 2)};
+        r.hideTarget = false;
+        rules.push_back(std::move(r));
+    }
+    // frame_fun, frames_fun1: the laces on the lace frame, the first only with both held; item 26 stays
+    // for the second.
     rules.push_back({.item = 26,
                      .target = "frames",
                      .needs = when({"d31", "d32"}, {"d33"}),
@@ -85,8 +79,6 @@ std::vector<UseRule> useRules() {
                      .sets = "d34",
                      .effects = {set("count", 0), propTo("frames", 3), letGoOfItem()},
                      .hideTarget = false});
-    for (int k = 13; k <= 21; ++k) rules.push_back(paperPiece(k));
-    rules.push_back(onProp(27, "lastDoor", "zpg34", "d81"));
     return rules;
 }
 

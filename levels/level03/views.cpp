@@ -35,11 +35,6 @@ const std::array<std::string, 4> kRods{"Nidil1", "Nidil2", "Nidil3", "Nidil4"};
 const std::array<std::string, 4> kRodCopies{"saveball.yball", "saveball.Nidil2", "saveball.Nidil3",
                                             "saveball.Nidil4"};
 
-// A bead or lace the view offers: pressed, it joins its stack.
-Button bead(const std::string& name, const std::string& handler) {
-    return {.child = name, .key = handler, .then = {pickBead(name)}};
-}
-
 // The paper pieces of the frame in "zpg14" and of its copy on the second wall, each shown once placed.
 std::vector<Rule> paperPieces(const std::string& frame, int complete) {
     std::vector<Rule> lines;
@@ -205,7 +200,7 @@ std::vector<View> views() {
          .restore = {{when("d33"), {propTo("frames", 2)}}, {when("d34"), {propTo("frames", 3)}}}},
         {.label = "zpg4",
          .parent = "pg1",
-         .buttons = {bead("yellowball1", "yellow_fun")},
+         .buttons = {{.child = "yellowball1", .key = "yellow_fun", .then = {pickBead("yellowball1")}}},
          .restore = {{when("d44"), {hide("yellowball1")}}}},
         {.label = "zpg5",
          .parent = "pg1",
@@ -246,7 +241,7 @@ std::vector<View> views() {
          .things = {"imager.thinks7", "thinks8", "thinks29", "thinks30"},
          .jumps = {{"zoomhit1", "zpg11", "fun1"}},
          .buttons = {{.child = "car", .key = "goto_car", .then = {set("d17"), propTo("car", 2)}},
-                     bead("redball3", "redball_Func"),
+                     {.child = "redball3", .key = "redball_Func", .then = {pickBead("redball3")}},
                      {.child = "clip2",
                       .key = "dr_open",
                       .gate = when("dd16"),
@@ -300,7 +295,7 @@ std::vector<View> views() {
         {.label = "zpg20", .parent = "pg1"},
         {.label = "zpg21",
          .parent = "pg1",
-         .buttons = {bead("blueball4", "Blue_Fun")},
+         .buttons = {{.child = "blueball4", .key = "Blue_Fun", .then = {pickBead("blueball4")}}},
          .restore = {{when("d51"), {hide("blueball4")}}}},
         {.label = "zpg22",
          .parent = "pg2",
@@ -311,7 +306,7 @@ std::vector<View> views() {
                      {when("dd54"), {hide("handBall.redball2")}}}},
         {.label = "zpg23",
          .parent = "pg2",
-         .buttons = {bead("blueball2", "Blue_Fun")},
+         .buttons = {{.child = "blueball2", .key = "Blue_Fun", .then = {pickBead("blueball2")}}},
          .restore = {{when("d49"), {hide("blueball2")}}}},
         {.label = "zpg24",
          .parent = "pg2",
@@ -323,12 +318,12 @@ std::vector<View> views() {
          .restore = {{when("d23"), {propTo("book", 2)}}, {when("d53"), {hide("book.blueball6")}}}},
         {.label = "zpg26",
          .parent = "pg2",
-         .buttons = {bead("blueball1", "Blue_Fun")},
+         .buttons = {{.child = "blueball1", .key = "Blue_Fun", .then = {pickBead("blueball1")}}},
          .restore = {{when("d48"), {hide("blueball1")}}}},
         {.label = "zpg27",
          .parent = "pg1",
          .targets = {"billow"},
-         .buttons = {bead("redball1", "redball_Func")},
+         .buttons = {{.child = "redball1", .key = "redball_Func", .then = {pickBead("redball1")}}},
          .restore = {{when("d28"), {propTo("billow", 3)}}, {when("dd53"), {hide("redball1")}}}},
         {.label = "zpg28",
          .parent = "pg1",
@@ -361,7 +356,7 @@ std::vector<View> views() {
          .restore = {{when("d81"), {jump("zpg33")}}}},
         {.label = "zpg35",
          .parent = "pg1",
-         .buttons = {bead("blueball5", "Blue_Fun")},
+         .buttons = {{.child = "blueball5", .key = "Blue_Fun", .then = {pickBead("blueball5")}}},
          .restore = {{when("d52"), {hide("blueball5")}}}},
     };
 }
