@@ -84,6 +84,8 @@ class Room : public engine::Clip {
     void emptySlot(int item);
     void clearHighlights();
     void dropSelection();
+    // Ends the hold and leaves every glow as it is (rooms whose rules let go of an item they keep).
+    void letGo() { held_ = 0; }
     void goBack();
     void startLevel();
     // The end frame of the level's exit clip: lock the room, save progress, score, then finishLevel.

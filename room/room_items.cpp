@@ -182,6 +182,7 @@ void Room::useHeldItem(engine::Clip& target) {
 }
 
 void Room::applyRule(const UseRule& rule, engine::Clip& target) {
+    if (rule.clearsHighlights) clearHighlights();
     if (!rule.sets.empty()) flags_.set(rule.sets);
     ActionContext context{*this, *this};
     perform(rule.effects, context);

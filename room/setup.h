@@ -105,6 +105,8 @@ struct UseRule {
     // The item stays in the bar after the rule (a lace threaded, a battery tried, a bell rung): nothing
     // of the held item is consumed; `alsoConsume` still is.
     bool keepsItem = false;
+    // Clears every glow as it fires, in rooms whose target press leaves the glows alone.
+    bool clearsHighlights = false;
 };
 
 // An item that opens an inspection panel when selected. A container item leaves the bar at the close
