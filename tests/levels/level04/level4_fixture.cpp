@@ -73,6 +73,22 @@ bool Level4Test::tap(const std::string& name) {
     return false;
 }
 
+bool Level4Test::pressOnly(const std::string& name) {
+    std::vector<engine::Clip*> found = player_->shownClips(name);
+    if (found.size() != 1 || !player_->reachable(*found.front())) {
+        ADD_FAILURE() << "press " << name << ": not one shown clip that a press reaches";
+        return false;
+    }
+    engine::Runtime& rt = game_->runtime();
+    const engine::Point at = player_->pressPoint(*found.front());
+    const engine::Point away{1, rt.stageSettings().height - 1};
+    rt.pointerMove(at);
+    rt.pointerDown(at);
+    rt.pointerMove(away);
+    rt.pointerUp(away);
+    return true;
+}
+
 void Level4Test::wait(engine::Millis ms) { game_->runtime().advance(ms); }
 
 void Level4Test::walk(const std::string& wall, const std::vector<std::string>& hotspots) {
