@@ -143,8 +143,6 @@ engine::Clip& Level4Test::clip(const std::string& name) {
 
 bool Level4Test::shown(const std::string& name) { return !player_->shownClips(name).empty(); }
 
-bool Level4Test::exists(const std::string& name) { return !player_->allClips(name).empty(); }
-
 int Level4Test::flag(const std::string& name) {
     std::optional<int> value = room().lookup(name);
     if (!value) ADD_FAILURE() << "no flag or field '" << name << "'";

@@ -47,7 +47,6 @@ class Level4Test : public ::testing::Test {
     room::Room& room();
     engine::Clip& clip(const std::string& name);
     bool shown(const std::string& name);
-    bool exists(const std::string& name);
     int frame(const std::string& name) { return clip(name).currentFrame(); }
     // A declared flag or a framework field by its game name (panelvar1, scount1, pos3.objectId ...).
     int flag(const std::string& name);
