@@ -20,6 +20,7 @@ class Checker {
             return problems_;
         }
         for (const View& v : setup_.views) checkView(v);
+        for (const std::string& label : setup_.startViews) requireLabel(label, name_ + " start view");
         checkRoomWide();
         for (const UseRule& r : setup_.useRules) checkRule(r);
         for (const Panel& p : setup_.panels) checkPanel(p);
@@ -40,7 +41,6 @@ class Checker {
         collectAnywhere(setup_.onSelect);
         for (const std::string& n : setup_.hideAtFirstStart) requireAnywhereOnRoom(n);
         for (const std::string& n : setup_.hideEveryStart) requireAnywhereOnRoom(n);
-        if (!gen_.backBlockedBy.empty()) roomUse_.flags.insert(std::string(gen_.backBlockedBy));
         for (const NamedProp& p : props) checkProp(p);
         checkUse(roomUse_, name_);
         return problems_;
@@ -227,6 +227,7 @@ class Checker {
         }
         NameUse use;
         collect(r.effects, use);
+        if (r.propAt) use.paths.insert({Scope::Room, r.propAt->path});
         for (const auto& [scope, path] : use.paths)
             if (!resolves(*room_, path, frame)) report(where, "no child '" + path + "'");
         use.paths.clear();

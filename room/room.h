@@ -34,7 +34,8 @@ class Room : public engine::Clip {
     // --- what puzzle widgets and scene clips use -----------------------------------------------
     int flag(std::string_view name) const { return flags_.value(name); }
     bool isSet(std::string_view name) const { return flags_.isSet(name); }
-    void setFlag(std::string_view name, int value = 1) { flags_.set(name, value); }
+    // Clearing a flag also lets go of it for the open panels whose opening set it.
+    void setFlag(std::string_view name, int value = 1);
     // Calls a release hook (freefun1 ...) or another member the room offers by name.
     void callHook(std::string_view name);
     // Moves the room to a view label; the view's entry wires and restores it.
@@ -108,6 +109,7 @@ class Room : public engine::Clip {
 
   private:
     void enterView(const View& view);
+    bool isStartView(const std::string& label) const;
     void setUpBar();
     void wireArrows();
     void wireBack();
@@ -118,6 +120,7 @@ class Room : public engine::Clip {
     void hideChild(std::string_view name);
 
     const UseRule* matchRule(int item, const std::string& target) const;
+    bool panelShown() const;
     void applyRule(const UseRule& rule, engine::Clip& target);
     void runHook(const Hook& hook);
     void makeCarrier(int item, int slot);
@@ -128,6 +131,8 @@ class Room : public engine::Clip {
     void openPanel(const Panel& panel);
     void closePanel(const Panel& panel);
     void closeContainer(const Panel& panel);
+    // Clears the flag unless an open panel still holds it.
+    void releasePanelFlag(const std::string& flag);
     engine::Clip* closeButton(const Panel& panel);
     void setHeldFlags(int item, const Panel* panel);
 
@@ -136,11 +141,17 @@ class Room : public engine::Clip {
     LevelFlags flags_;
     Inventory inventory_;
     std::map<std::string, std::size_t, std::less<>> viewIndex_;
-    std::string startView_;
+    std::vector<std::string> startViews_;
     std::string currentView_;
     std::vector<std::string> backArray_;
     int held_ = 0;
-    std::vector<const Panel*> openPanels_;  // in the order they opened
+    // An open panel with the flags its opening set that nothing has cleared since: its close clears those
+    // that no other open panel still holds.
+    struct OpenPanel {
+        const Panel* panel;
+        std::vector<std::string> holds;
+    };
+    std::vector<OpenPanel> openPanels_;  // in the order they opened
     bool barReady_ = false;
     bool started_ = false;
     bool ending_ = false;

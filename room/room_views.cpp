@@ -1,4 +1,6 @@
 // Views and navigation: what every view's entry does, hotspots, fixed jumps, the back button and stack.
+#include <algorithm>
+
 #include "engine/runtime.h"
 #include "room/room.h"
 
@@ -9,7 +11,7 @@ void Room::enterView(const View& view) {
     stop();
     if (!barReady_) setUpBar();
     if (view.kind == ViewKind::Main) {
-        if (view.label == startView_) {
+        if (isStartView(view.label)) {
             if (gen_.startDelay)
                 after(*gen_.startDelay, [this] { startLevel(); });
             else
@@ -26,6 +28,10 @@ void Room::enterView(const View& view) {
     ActionContext context{*this, *this};
     perform(view.restore, context);
     viewEntered(view);
+}
+
+bool Room::isStartView(const std::string& label) const {
+    return std::find(startViews_.begin(), startViews_.end(), label) != startViews_.end();
 }
 
 void Room::wireArrows() {
@@ -139,7 +145,6 @@ void Room::wireThing(engine::Clip& thing, bool hideTaken, std::optional<engine::
 }
 
 void Room::goBack() {
-    if (!gen_.backBlockedBy.empty() && isSet(gen_.backBlockedBy)) return;
     if (gen_.backPressSetsAlpha)
         if (engine::Clip* back = find(gen_.backButton)) back->alpha = 1;
     if (gen_.back == BackKind::Stack) {

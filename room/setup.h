@@ -84,13 +84,20 @@ struct View {
     std::vector<Rule> restore{};  // in order: a later line wins
 };
 
+// A prop of the room (a dotted path) standing on a given frame.
+struct PropFrame {
+    std::string path{};
+    int frame{};
+};
+
 struct UseRule {
     int item{};
     std::string target{};  // the pressed child's instance name
     Condition needs{};
     std::string view{};               // empty: any view
     std::optional<bool> panelOpen{};  // must a panel be open (or closed)
-    std::string sets{};               // its use flag
+    std::optional<PropFrame> propAt{};
+    std::string sets{};  // its use flag
     std::vector<Action> effects{};
     bool hideTarget = true;
     std::vector<std::string> hooks{};  // called after the effects, before the item is consumed
@@ -154,7 +161,9 @@ struct RoomSetup {
     int items = 0;
     std::vector<FlagDecl> flags{};
     std::vector<View> views{};
-    std::string startView{};  // empty: the first main view
+    // The views whose every entry runs the level's start (after the generation's delay); empty: the
+    // first main view.
+    std::vector<std::string> startViews{};
     std::vector<UseRule> useRules{};
     std::vector<Panel> panels{};
     std::vector<Hook> hooks{};
