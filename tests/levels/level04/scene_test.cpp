@@ -1,26 +1,13 @@
-// Level 4's scene data as a player meets it: what the room parks lies outside the stage, and in every
-// view and open panel, at several points of the road, each pressable child can be pressed at its centre
-// and says what it is.
-#include <functional>
+// Level 4's scene data as a player meets it: what the room parks lies outside the stage, an open panel
+// leaves the bar uncovered, and in every view and open panel, at several points of the road, each
+// pressable child can be pressed at its centre and says what it is.
 #include <map>
 
-#include "engine/names.h"
 #include "tests/levels/level04/level4_fixture.h"
+#include "tests/room/pressables.h"
 
 namespace levels::level04::test {
 namespace {
-
-bool hasCaption(const engine::Clip& c) {
-    if (!c.caption().empty()) return true;
-    for (const auto& child : c.children())
-        if (hasCaption(*child)) return true;
-    return false;
-}
-
-void walkTree(engine::Clip& c, const std::function<void(engine::Clip&)>& fn) {
-    fn(c);
-    for (const auto& child : c.children()) walkTree(*child, fn);
-}
 
 // The close button of each item's panel.
 const std::map<int, std::string> kPanels{{1, "closeMc1"},  {2, "closeMc9"},   {7, "closeMc4"},
@@ -30,72 +17,27 @@ const std::map<int, std::string> kPanels{{1, "closeMc1"},  {2, "closeMc9"},   {7
 
 class Level4SceneTest : public Level4Test {
   protected:
-    engine::Rect stageRect() {
-        const auto& s = game_->runtime().stageSettings();
-        return {0, 0, s.width, s.height};
+    void expectPlayable(const std::string& where) {
+        for (const std::string& p : room::test::unpressable(game_->runtime(), room()))
+            ADD_FAILURE() << where << ": " << p;
+        for (const std::string& p : room::test::notParked(game_->runtime(), room()))
+            ADD_FAILURE() << where << ": " << p;
     }
-    bool offStage(engine::Clip& c) { return !c.stageBounds().intersects(stageRect()); }
-    // An item not yet taken, or in a slot of another page, waits out of sight; so do closed panels.
-    bool parked(engine::Clip& c) {
-        for (engine::Clip* p = &c; p; p = p->parent())
-            if (p->name().starts_with("panelMc") && offStage(*p)) return true;
-        if (c.parent() != &clip("storagedevice")) return false;
-        auto n = engine::numberAfter(c.name(), "obj");
-        if (!n) return false;
-        const int slot = slotOf(*n), page = room().inventory().page();
-        return slot == 0 || slot <= 5 * page || slot > 5 * page + 5;
-    }
-    bool coveredArrow(engine::Clip& c) {
-        return (c.name() == "next_inv" && shown("down_hit")) || (c.name() == "prev_inv" && shown("up_hit"));
-    }
-    void expectPressables(const std::string& where, engine::Clip* panel = nullptr) {
-        engine::Clip& bar = clip("storagedevice");
-        auto above = [&](engine::Clip& c) {
-            for (engine::Clip* p = &c; p; p = p->parent())
-                if (p == panel || p == &bar || p->name() == "next_inv" || p->name() == "prev_inv")
-                    return true;
-            return false;
-        };
-        walkTree(room(), [&](engine::Clip& c) {
-            if (&c == &room() || !c.handCursor || !c.shownOnStage() || parked(c) || coveredArrow(c)) return;
-            if (panel && !above(c)) return;
-            const engine::Point p = player_->pressPoint(c);
-            EXPECT_TRUE(stageRect().contains(p)) << where << ": " << c.path() << " lies off the stage";
-            EXPECT_TRUE(player_->reachable(c))
-                << where << ": a press on " << c.path() << " would hit "
-                << (game_->runtime().hitTest(p) ? game_->runtime().hitTest(p)->path() : "nothing");
-            EXPECT_TRUE(hasCaption(c)) << where << ": " << c.path() << " has no caption";
-        });
-    }
-    void expectEveryViewPressable(const std::string& stage) {
+    void expectEveryViewPlayable(const std::string& stage) {
         for (const room::View& v : room().setup().views) {
             room().gotoView(v.label);
             wait(1);
-            expectPressables(stage + ", view " + v.label);
+            expectPlayable(stage + ", view " + v.label);
         }
         walk("bg1");
         for (const auto& [item, close] : kPanels) {
             if (slotOf(item) == 0) continue;
             openPanel(item);
-            expectPressables(stage + ", the panel of item " + std::to_string(item), clip(close).parent());
+            expectPlayable(stage + ", the panel of item " + std::to_string(item));
             closePanel(close);
         }
     }
 };
-
-TEST_F(Level4SceneTest, WhatTheRoomParksLiesOutsideTheStage) {
-    startLevel();
-    for (int k = 6; k <= 30; ++k)
-        EXPECT_TRUE(offStage(clip("storagedevice.pos" + std::to_string(k)))) << "slot " << k;
-    for (int n = 1; n <= 35; ++n)
-        EXPECT_TRUE(offStage(clip("storagedevice.obj" + std::to_string(n)))) << "item " << n;
-    for (const char* p : {"panelMc1", "panelMc2", "panelMc3", "panelMc4", "panelMc5", "panelMc6", "panelMc7",
-                          "panelMc8", "panelMc9", "panelMc11", "panelMc12", "panelMc13"})
-        EXPECT_TRUE(offStage(clip(p))) << p;
-    room().pageNext();
-    for (int k = 1; k <= 5; ++k)
-        EXPECT_TRUE(offStage(clip("storagedevice.pos" + std::to_string(k)))) << "slot " << k << " parked";
-}
 
 TEST_F(Level4SceneTest, AnOpenPanelLeavesTheBarAndItsArrowsUncovered) {
     startLevel();
@@ -113,7 +55,7 @@ TEST_F(Level4SceneTest, EveryPressableChildCanBePressedAtEveryStageOfTheRoad) {
         playTo(mark);
         if (room().panelOpen()) closePanel("closeMc13");  // the robot's, open across its sections
         walk("bg1");
-        expectEveryViewPressable(std::string("at ") + mark);
+        expectEveryViewPlayable(std::string("at ") + mark);
     }
 }
 
