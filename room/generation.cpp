@@ -11,6 +11,15 @@ constexpr PressEvents allClick{Event::Click, Event::Click, Event::Click,
 constexpr PressEvents downClickClose{Event::Down, Event::Down,  Event::Down,
                                      Event::Down, Event::Click, Event::Down};
 constexpr PressEvents allDown{Event::Down, Event::Down, Event::Down, Event::Down, Event::Down, Event::Down};
+// Level 4 presses down on its walls, buttons, things, items, dials and arrows, and clicks its close-ups'
+// hotspots, its use targets and its close buttons.
+constexpr PressEvents level4Presses{.buttons = Event::Down,
+                                    .select = Event::Down,
+                                    .pickup = Event::Down,
+                                    .target = Event::Click,
+                                    .close = Event::Click,
+                                    .paging = Event::Down,
+                                    .jumps = Event::Click};
 
 constexpr engine::Glow glow(double alpha, double blurX, double blurY, double strength, int quality) {
     return {.color = 0xFFFFFF,
@@ -172,7 +181,7 @@ const Generation G4{
                      {"prev_btn", {"bg2"}, true},
                      {"back_btn", {"bg1", "bg2"}, false}}},
     .viewButtonLevels = LevelSet::all(),
-    .press = downClickClose,
+    .press = level4Presses,
     .bar = "storagedevice",
     .slot = {"pos"},
     .item = {"obj"},
