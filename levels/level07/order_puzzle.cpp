@@ -12,6 +12,9 @@ namespace levels::level07 {
 
 using namespace room;
 
+// Buttons of scene clips react on a click.
+constexpr auto kClick = engine::Event::Click;
+
 namespace {
 
 constexpr int kObjects = 4;
@@ -108,7 +111,7 @@ NamedProp objectClip(const OrderObject& o) {
         if (k + 1 == steps)
             then.insert(then.end(),
                         {showItem(14), onlyIf(when({"use5", "use6", "use7", "use8"}), {hideItem(14)})});
-        b.push_back(ClueToggle{o.frames[k], o.buttons[k], {}, "", std::move(then)});
+        b.push_back(ClueToggle{o.frames[k], o.buttons[k], {}, "", std::move(then), kClick});
     }
     b.push_back(FrameFlag{o.frames[steps], o.stepFlags[steps]});
     b.push_back(OnFrame{o.frames[steps], {finish(o)}});
