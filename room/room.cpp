@@ -56,6 +56,12 @@ void Room::runHook(const Hook& hook) {
     perform(hook.then, context);
 }
 
+void Room::setFlag(std::string_view name, int value) {
+    flags_.set(name, value);
+    if (value != 0) return;
+    for (OpenPanel& open : openPanels_) std::erase(open.holds, name);
+}
+
 void Room::gotoView(const std::string& label) { gotoAndStop(label); }
 
 void Room::childToFrame(std::string_view path, int frame) {
