@@ -19,12 +19,14 @@ class Mainclass;
 
 namespace room {
 
-// On arriving at `frame`: each thing gets the hand cursor and the room's pick-up, and is hidden once taken.
+// On arriving at `frame`: each thing gets the hand cursor and the room's pick-up (or the own pick-up of
+// the stackable item whose key is `pickup`), and is hidden once taken.
 // Each kind that wires a control may name the event it reacts to (`press`); none: the generation's.
 struct PickupClip {
     int frame{};
     std::vector<std::string> things{};
     bool hideTaken = true;
+    std::string pickup{};
     std::optional<engine::Event> press{};
 };
 

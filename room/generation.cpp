@@ -182,7 +182,7 @@ const Generation G4{
     .thing = {"thing"},
     .takenPrefix = "th",
     .carrier = Carrier::ItemItself,
-    .compaction = {CompactionForm::Passes, 25, 25, 25},
+    .compaction = {CompactionForm::Passes, 25, 25, 26},
     .compactName = "move_inv",
     .paging = &pagingC4,
     .pageNextKey = "movenext_inv",

@@ -61,7 +61,8 @@ void PropClip::install(const Behaviour& behaviour) {
                     Room* r = room();
                     if (!r) return;
                     for (const std::string& path : b.things)
-                        if (engine::Clip* thing = require(path)) r->wireThing(*thing, b.hideTaken, b.press);
+                        if (engine::Clip* thing = require(path))
+                            r->wireThing(*thing, b.hideTaken, b.press, b.pickup);
                 });
             },
             [this](const RestoreClip& b) {

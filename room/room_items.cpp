@@ -32,6 +32,30 @@ void Room::takeItem(int item) {
 
 bool Room::canStore(int item) const { return inventory_.slotOf(item) || inventory_.hasFreeSlot(); }
 
+void Room::pickUpStacked(const Stackable& stack, engine::Clip& thing) {
+    auto n = gen_.thing.parse(thing.name());
+    const std::string taken = n ? stack.takenPrefix + std::to_string(*n) : std::string();
+    if (!n || !flags_.declared(taken)) {
+        runtime().diagnostics().error(symbol().name + ": '" + thing.name() + "' is no thing of " + stack.key);
+        return;
+    }
+    if (!canStore(stack.item)) return;
+    thing.visible = false;
+    flags_.set(taken);
+    flags_.set(stack.counter, flags_.value(stack.counter) + 1);
+    if (!stack.full.empty() && flags_.value(stack.counter) == stack.fullAt) flags_.set(stack.full);
+    ActionContext context{*this, *this};
+    perform(stack.then, context);
+    storeItem(stack.item);
+    compactInventory();
+}
+
+const Stackable* Room::stackPickup(std::string_view key) const {
+    for (const Stackable& s : setup_.stackables)
+        if (!s.key.empty() && s.key == key) return &s;
+    return nullptr;
+}
+
 const Stackable* Room::stackableFor(int item) const {
     for (const Stackable& s : setup_.stackables)
         if (s.item == item) return &s;

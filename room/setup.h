@@ -61,12 +61,14 @@ struct FixedJump {
     std::optional<engine::Event> press{};
 };
 
-// Any other pressable child of a view: its press runs the steps while the gate holds.
+// Any other pressable child of a view: its press runs the steps while the gate holds. It is wired only
+// when `when` holds at the view's entry.
 struct Button {
     std::string child{};
     std::string key{};
     Condition gate{};
     std::vector<Action> then{};
+    Condition when{};
     std::optional<engine::Event> press{};
 };
 
@@ -140,10 +142,18 @@ struct Hook {
     std::vector<Action> then{};
 };
 
-// A stackable item gathers several things in one slot, counted by the room's `counter`.
+// A stackable item gathers several things in one slot, counted by the room's `counter`. Where its things
+// have a pick-up of their own (`key`, level 4's buttons and batteries), each thing N sets takenPrefix + N
+// and raises the counter, `full` is set when the counter reaches `fullAt`, and `then` runs before the item
+// is stored; any number names a thing of the stack whose taken flag the room declares.
 struct Stackable {
     int item{};
     std::string counter{};
+    std::string key{};
+    std::string takenPrefix{};
+    int fullAt = 0;
+    std::string full{};
+    std::vector<Rule> then{};
 };
 
 // Steps that one item's pick-up takes of its own, after its taken flag is set and before it is stored.
@@ -157,7 +167,9 @@ struct RoomSetup {
     int items = 0;
     std::vector<FlagDecl> flags{};
     std::vector<View> views{};
-    std::string startView{};  // empty: the first main view
+    // The views whose every entry runs the level's start (after the generation's delay); empty: the
+    // first main view.
+    std::vector<std::string> startViews{};
     std::vector<UseRule> useRules{};
     std::vector<Panel> panels{};
     std::vector<Hook> hooks{};
