@@ -108,6 +108,9 @@ void performOne(const Action& a, ActionContext& c) {
         case K::EmptySlot:
             c.room.emptySlot(a.item);
             break;
+        case K::PanelOut:
+            c.room.sendPanelOut(a.item);
+            break;
         case K::AfterOnRoom:
             performOnRoomLater(a.value, a.then, c);
             break;
@@ -169,6 +172,7 @@ Action afterOnRoom(engine::Millis ms, std::vector<Action> then) {
     a.then = std::move(then);
     return a;
 }
+Action panelOut(int item) { return forItem(K::PanelOut, item); }
 Action onlyIf(Condition when, std::vector<Action> then) {
     Action a = make(K::If, Scope::Room, {});
     a.when = std::move(when);
@@ -222,6 +226,7 @@ void collect(const std::vector<Action>& actions, NameUse& use) {
             case K::HideItem:
             case K::RemoveItem:
             case K::EmptySlot:
+            case K::PanelOut:
                 use.items.insert(a.item);
                 break;
             case K::Custom:

@@ -72,6 +72,7 @@ struct Action {
         After,
         AfterOnRoom,
         If,
+        PanelOut,
         Custom
     };
     Kind kind{};
@@ -119,6 +120,9 @@ Action after(engine::Millis ms, std::vector<Action> then);  // a delay owned by 
 // clip while it is still on the stage; once it has gone, only the steps that do not address it run.
 Action afterOnRoom(engine::Millis ms, std::vector<Action> then);
 Action onlyIf(Condition when, std::vector<Action> then);
+// The item's panel slides out as at its close and counts as closed; its close steps do not run, and the
+// flags stay as they are.
+Action panelOut(int item);
 Action custom(std::function<void(ActionContext&)> fn, NameUse uses = {});
 
 void perform(const std::vector<Action>& actions, ActionContext& context);
