@@ -77,6 +77,7 @@ struct Action {
     int item = 0;
     Condition when{};
     std::vector<Action> then{};
+    std::vector<Action> otherwise{};  // If: the steps while the condition fails
     std::function<void(ActionContext&)> fn{};
     NameUse uses{};  // what a custom step names
 };
@@ -111,7 +112,7 @@ Action hideItem(int item);
 Action removeItem(int item);  // consumeItem: hidden, slot freed, gaps closed
 Action emptySlot(int item);   // hidden and slot freed, gaps left for the caller to close
 Action after(engine::Millis ms, std::vector<Action> then);  // a delay owned by the clip that runs it
-Action onlyIf(Condition when, std::vector<Action> then);
+Action onlyIf(Condition when, std::vector<Action> then, std::vector<Action> otherwise = {});
 Action custom(std::function<void(ActionContext&)> fn, NameUse uses = {});
 
 void perform(const std::vector<Action>& actions, ActionContext& context);

@@ -162,6 +162,7 @@ class Checker {
         for (const Button& b : v.buttons) {
             requireOnFrame(b.child, f, v.label);
             collect(b.gate, use);
+            collect(b.when, use);
             collect(b.then, use);
         }
         collect(v.restore, use);

@@ -90,6 +90,7 @@ void Room::wireView(const View& view) {
         }
     }
     for (const Button& b : view.buttons) {
+        if (!b.when.holds(flags_)) continue;
         if (engine::Clip* c = require(b.child)) {
             c->handCursor = true;
             c->on(gen_.press.buttons, b.key, [this, button = &b] {

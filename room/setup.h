@@ -55,12 +55,14 @@ struct FixedJump {
     std::string key{};
 };
 
-// Any other pressable child of a view: its press runs the steps while the gate holds.
+// Any other pressable child of a view: its press runs the steps while the gate holds. It is wired at the
+// view's entry only while `when` holds, so a condition met later in the same visit leaves it dead.
 struct Button {
     std::string child{};
     std::string key{};
     Condition gate{};
     std::vector<Action> then{};
+    Condition when{};
 };
 
 struct View {
