@@ -1,5 +1,6 @@
 // Automatic placement of children the scene data leaves without a position, so that every view can be
 // played with placeholder art: first fit in reading order, clear of every sibling that shares a frame.
+#include <cmath>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -19,6 +20,14 @@ Rect rectOf(const Placement& p, const Symbol* child, double x, double y) {
     double h = p.height.value_or(child && child->look.hasArea() ? child->look.height : kDefaultHeight);
     double ox = child ? child->look.originX : 0, oy = child ? child->look.originY : 0;
     return Transform::of(x, y, p.scaleX, p.scaleY, p.rotation).map({ox, oy, w, h});
+}
+
+// How many steps of kStep from `start` stay at or before `end`, at most kMaxSteps.
+long stepsWithin(double start, double end) {
+    constexpr long kMaxSteps = 4096;
+    if (!(end >= start)) return 0;
+    const double steps = std::floor((end - start) / kStep) + 1;
+    return steps >= kMaxSteps ? kMaxSteps : static_cast<long>(steps);
 }
 
 bool sharesFrame(const Placement& a, const Placement& b) {
@@ -58,17 +67,20 @@ void SceneLibrary::layout(const std::vector<const SceneLibrary*>& bases) {
             Rect probe = rectOf(p, child, 0, 0);
             double fromX = p.x.value_or(areaX + kGap - probe.left);
             double fromY = p.y.value_or(areaY + kGap - probe.top);
+            // Counted steps, not a coordinate stepped on: the search ends whatever the numbers are.
+            const long rows = p.y ? 1 : stepsWithin(fromY + probe.bottom(), areaY + areaH);
+            const long columns = p.x ? 1 : stepsWithin(fromX + probe.right(), areaX + areaW);
             double x = fromX, y = fromY;
             bool found = false;
-            for (double ty = fromY; !found && (p.y ? ty == fromY : ty + probe.bottom() <= areaY + areaH);
-                 ty += kStep)
-                for (double tx = fromX; !found && (p.x ? tx == fromX : tx + probe.right() <= areaX + areaW);
-                     tx += kStep)
+            for (long row = 0; !found && row < rows; ++row)
+                for (long column = 0; !found && column < columns; ++column) {
+                    const double tx = fromX + column * kStep, ty = fromY + row * kStep;
                     if (clear(rectOf(p, child, tx, ty))) {
                         x = tx;
                         y = ty;
                         found = true;
                     }
+                }
             p.x = x;
             p.y = y;
             taken[i] = rectOf(p, child, x, y);

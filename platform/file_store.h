@@ -28,6 +28,8 @@ class FileStore final : public shell::ProgressStore {
 
   private:
     void read();
+    void removeStaleTemporaries();
+    std::string temporaryPrefix() const;
     void setAside(const std::string& why);
     bool fail(const std::string& error);
 

@@ -54,6 +54,12 @@ std::optional<int> Inventory::findFreeSlot() {
     return std::nullopt;
 }
 
+bool Inventory::hasFreeSlot() const {
+    for (int k = 1; k <= gen_.freeSlotScan; ++k)
+        if (slot(k).free == 0) return true;
+    return false;
+}
+
 void Inventory::place(int item, int slot) {
     if (item < 1 || item > items() || slot < 1 || slot > kSlots) return;
     items_[static_cast<std::size_t>(item)] = {item, slot};

@@ -49,6 +49,8 @@ class Inventory {
     // Saves every slot's position as its home and empties it; back to page 0.
     void reset();
     std::optional<int> findFreeSlot();
+    // Whether findFreeSlot would find a slot, without taking it.
+    bool hasFreeSlot() const;
     // The item's fields, the slot's, and the item onto the slot's current position.
     void place(int item, int slot);
     // Empties the item's slot if it still holds the item.

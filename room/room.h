@@ -55,7 +55,15 @@ class Room : public engine::Clip {
     // target the hand cursor and the use handler. For views, scene clips and widgets alike.
     void wireThing(engine::Clip& thing, bool hideTaken = true);
     void wireTarget(engine::Clip& target);
+    // A press on a thing: when the bar has room for its item, hides the thing and takes the item.
+    // With a full bar nothing happens, and the thing stays on offer.
     void pickUpItem(engine::Clip& thing);
+    // Takes an item without a thing to press (a widget or clip that hands it over): sets its taken flag,
+    // runs onPickup, stores it and closes the gaps (unless the room stores it without).
+    void takeItem(int item);
+    // Whether storeItem would find a place for the item: a free slot, or the slot it already holds.
+    bool canStore(int item) const;
+    // Into the first free slot; an item that already holds a slot (a second copy, a stackable) keeps it.
     void storeItem(int item);
     std::optional<int> findFreeSlot() { return inventory_.findFreeSlot(); }
     void compactInventory() { inventory_.compact(); }
@@ -65,7 +73,8 @@ class Room : public engine::Clip {
     virtual void useHeldItem(engine::Clip& target);
     // Hides the item, frees its slot and closes the gap.
     void consumeItem(int item);
-    // Hides the item and frees its slot, leaving the gap.
+    // Hides the item and frees its slot, leaving the gap; nothing for an item that holds no slot (it
+    // left the bar before, or never came). A held item is held no more.
     void emptySlot(int item);
     void clearHighlights();
     void dropSelection();

@@ -8,18 +8,27 @@
 namespace room {
 
 void Room::pickUpItem(engine::Clip& thing) {
-    thing.visible = false;
     auto n = gen_.thing.parse(thing.name());
     if (!n || *n < 1 || *n > setup_.items) {
+        thing.visible = false;
         runtime().diagnostics().error(symbol().name + ": '" + thing.name() + "' names no item of the room");
         return;
     }
-    flags_.set(std::string(gen_.takenPrefix) + std::to_string(*n));
+    if (!canStore(*n)) return;
+    thing.visible = false;
+    takeItem(*n);
+}
+
+void Room::takeItem(int item) {
+    flags_.set(std::string(gen_.takenPrefix) + std::to_string(item));
     ActionContext context{*this, *this};
     perform(setup_.onPickup, context);
-    storeItem(*n);
-    compactInventory();
+    storeItem(item);
+    const auto& skip = setup_.storedWithoutCompaction;
+    if (std::find(skip.begin(), skip.end(), item) == skip.end()) compactInventory();
 }
+
+bool Room::canStore(int item) const { return inventory_.slotOf(item) || inventory_.hasFreeSlot(); }
 
 const Stackable* Room::stackableFor(int item) const {
     for (const Stackable& s : setup_.stackables)
@@ -36,6 +45,7 @@ void Room::storeItem(int item) {
         }
         return;
     }
+    if (inventory_.slotOf(item)) return;  // a second copy of an item in the bar
     auto slot = inventory_.findFreeSlot();
     if (!slot) return;
     makeCarrier(item, *slot);
@@ -137,7 +147,7 @@ void Room::applyRule(const UseRule& rule, engine::Clip& target) {
     perform(rule.effects, context);
     if (rule.hideTarget) target.visible = false;
     for (const std::string& h : rule.hooks) callHook(h);
-    consumeItem(rule.item);
+    if (!rule.keepsItem) consumeItem(rule.item);
     for (int extra : rule.alsoConsume) consumeItem(extra);
 }
 
@@ -147,6 +157,8 @@ void Room::consumeItem(int item) {
 }
 
 void Room::emptySlot(int item) {
+    if (held_ == item) held_ = 0;
+    if (!inventory_.slotOf(item)) return;
     if (engine::Clip* c = inventory_.itemClip(item)) c->visible = false;
     inventory_.freeSlotOf(item);
 }

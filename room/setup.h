@@ -88,6 +88,9 @@ struct UseRule {
     bool hideTarget = true;
     std::vector<std::string> hooks{};  // called after the effects, before the item is consumed
     std::vector<int> alsoConsume{};
+    // The item stays in the bar after the rule (a lace threaded, a battery tried, a bell rung): nothing
+    // of the held item is consumed; `alsoConsume` still is.
+    bool keepsItem = false;
 };
 
 // An item that opens an inspection panel when selected. A container item leaves the bar at the close
@@ -135,6 +138,9 @@ struct RoomSetup {
     std::vector<Rule> everyStart{};  // after the generation's own start steps
     std::vector<Rule> onPickup{};    // after the taken flag is set, before the item is stored
     std::vector<Rule> onSelect{};    // after every selection
+    // Items whose pick-up stores them without the gap closing (and its arrow rules) that follows the
+    // others' (level 9's items 3, 6, 13 and 14).
+    std::vector<int> storedWithoutCompaction{};
 };
 
 }  // namespace room

@@ -56,19 +56,25 @@ void Mainclass::addedToStage() {
 
 // --- members the rooms use ------------------------------------------------------------------------
 
-void Mainclass::incFunc() { saveProgress(services_.store, lev, selectCnt, clocks_); }
+void Mainclass::incFunc() { saveProgress(services_.store, lev, selectCnt, clocks_, Flush::Now); }
+
+void Mainclass::completeLevel(int level) {
+    saveProgress(services_.store, lev, selectCnt, clocks_, Flush::Later);
+    scoreFunc(level);
+}
 
 void Mainclass::scoreFunc(int level) {
     if (!isLevelNumber(level)) {
         runtime().diagnostics().error("scoreFunc: no level " + std::to_string(level));
         return;
     }
-    if (level >= kFirstDownloadedLevel && level < kLastLevel) incFunc();
+    if (level >= kFirstDownloadedLevel && level < kLastLevel)
+        saveProgress(services_.store, lev, selectCnt, clocks_, Flush::Later);
     stopClock(level);
     clocks_.score(level);
     if (level == lev) levelScored_ = true;
-    // Saved at once: otherwise the score lives only in memory until the next level's save, and is
-    // lost when the game is quit before it.
+    // The level's end is one save: the next tile, the level's time and its score together, so a game
+    // killed at any moment keeps all of them or none (and the score is not left in memory only).
     incFunc();
 }
 

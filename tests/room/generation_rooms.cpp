@@ -46,6 +46,7 @@ std::string generationRoomJson(const GenerationRoom& r) {
     for (int n = 1; n <= 3; ++n)
         children.push_back(place(g.thing.compose(n), tag + "Button", 2, 2, 100.0 + 120 * n, 300));
     children.push_back(place("target1", tag + "Button", 2, 2, 700, 300));
+    children.push_back(place("target2", tag + "Button", 2, 2, 820, 300));
     children.push_back(place(std::string(g.backButton), tag + "Button", 2, 2, 20, 600));
     // Room-wide children: blockers first, the bar and arrows above them, the input blocker on top.
     std::vector<std::string> hidden;
@@ -75,6 +76,8 @@ std::string generationRoomJson(const GenerationRoom& r) {
     for (const ViewButtonRule& rule : g.viewButtons)
         if (!rule.button.empty() && rule.button != g.backButton)
             children.push_back(place(std::string(rule.button), tag + "Button", 1, 2, 900, 600));
+    children.push_back(place("panel1", tag + "Panel", 1, 2, 0, 1500));
+    children.push_back(place("panel2", tag + "Panel2", 1, 2, 0, 1500));
     if (!g.blocker.empty()) {
         json b = place(std::string(g.blocker), tag + "Cover", 1, 2, 0, 0);
         b["width"] = 1200;
@@ -88,6 +91,10 @@ std::string generationRoomJson(const GenerationRoom& r) {
                             k <= 5 ? 10.0 + 100 * (k - 1) : 1200.0 + 100 * (k - 6), 10));
     for (int n = 1; n <= kGenerationRoomItems; ++n)
         bar.push_back(place(g.item.compose(n), tag + "Item", 1, 1, -2000, 10));
+    json panel = json::array({place("close", tag + "Button", 1, 1, 400, 20)});
+    json panel2 = panel;
+    panel.push_back(place(g.thing.compose(6), tag + "Button", 1, 1, 100, 100));
+    panel2.push_back(place(g.thing.compose(7), tag + "Button", 1, 1, 100, 100));
     json symbols = {
         {"escLevel" + std::to_string(r.level),
          {{"frames", 2},
@@ -99,6 +106,8 @@ std::string generationRoomJson(const GenerationRoom& r) {
         {tag + "Item", {{"look", rect(60, 50)}, {"frames", 2}, {"autoplay", false}}},
         {tag + "Button", {{"look", rect(60, 60)}}},
         {tag + "Cover", {{"look", rect(60, 60)}}},
+        {tag + "Panel", {{"look", rect(500, 300)}, {"children", panel}}},
+        {tag + "Panel2", {{"look", rect(500, 300)}, {"children", panel2}}},
     };
     for (const std::string& carrier : carrierSymbols(g)) symbols[carrier] = {{"look", rect(60, 50)}};
     return json{{"symbols", symbols}}.dump();
@@ -119,15 +128,18 @@ RoomSetup generationRoomSetup(const GenerationRoom& r) {
     s.views = {{.label = r.wall, .kind = ViewKind::Main},
                {.label = "z1",
                 .parent = r.wall,
-                .targets = {"target1"},
+                .targets = {"target1", "target2"},
                 .things = {g.thing.compose(1), g.thing.compose(2), g.thing.compose(3)}}};
     s.useRules = {{.item = 1, .target = "target1", .sets = "used1"}};
     return s;
 }
 
-void registerGenerationRoom(engine::SymbolRegistry& symbols, const GenerationRoom& r) {
-    symbols.add("escLevel" + std::to_string(r.level), [r](const engine::ClipInit& init) {
-        return std::make_shared<Room>(init, *r.gen, generationRoomSetup(r));
+void registerGenerationRoom(engine::SymbolRegistry& symbols, const GenerationRoom& r,
+                            std::function<void(RoomSetup&)> adjust) {
+    symbols.add("escLevel" + std::to_string(r.level), [r, adjust](const engine::ClipInit& init) {
+        RoomSetup setup = generationRoomSetup(r);
+        if (adjust) adjust(setup);
+        return std::make_shared<Room>(init, *r.gen, std::move(setup));
     });
     // Plain clips here, though the game has a class under one of these names (level 9's "sobj10").
     for (const std::string& carrier : carrierSymbols(*r.gen)) symbols.add<engine::Clip>(carrier);

@@ -2,6 +2,7 @@
 // names, so that one set of tests can drive the inventory, paging, selection and start of each.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,12 +23,16 @@ inline constexpr int kGenerationRoomItems = 26;
 
 // G1 (level 1), G2 (2), G3 (3), G4 (4), G5 (levels 5 and 6, which page differently), G9 (9), G10 (10).
 std::vector<GenerationRoom> generationRooms();
-// A wall and one close-up "z1" (things 1 to 3 and a target "target1"), the bar with 30 slots and
-// kGenerationRoomItems items (item 5 stackable, counted in "stack5"), the arrows, covers, blockers and
-// view-dependent buttons, under the generation's names.
+// A wall and one close-up "z1" (things 1 to 3 and the targets "target1" and "target2"), the bar with 30
+// slots and kGenerationRoomItems items (item 5 stackable, counted in "stack5"), the arrows, covers,
+// blockers and view-dependent buttons, under the generation's names; and two panels "panel1" and
+// "panel2", parked below the stage, each with a close button "close" and a thing (thing 6 in panel1,
+// thing 7 in panel2), which the declaration leaves to the tests that use them.
 std::string generationRoomJson(const GenerationRoom& room);
 RoomSetup generationRoomSetup(const GenerationRoom& room);
-void registerGenerationRoom(engine::SymbolRegistry& symbols, const GenerationRoom& room);
+// `adjust`, where given, changes the declaration the room is built from.
+void registerGenerationRoom(engine::SymbolRegistry& symbols, const GenerationRoom& room,
+                            std::function<void(RoomSetup&)> adjust = {});
 std::string describe(const GenerationRoom& room);
 inline void PrintTo(const GenerationRoom& room, std::ostream* os) { *os << describe(room); }
 

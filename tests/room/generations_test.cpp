@@ -118,8 +118,9 @@ TEST_F(GenerationTest, WhatATargetPressLeavesSelected) {
         bool heldAfterRule;
         bool glowAfterMiss;
     };
+    // A fired rule uses its item up, and an item that leaves the bar is held no more.
     for (const Case c :
-         {Case{1, true, true, true}, Case{2, true, true, true}, Case{10, false, false, false}}) {
+         {Case{1, true, false, true}, Case{2, true, false, true}, Case{10, false, false, false}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         start(c.level);
         toCloseUp();

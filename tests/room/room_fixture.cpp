@@ -10,11 +10,11 @@ void RoomTest::load(const std::vector<std::string>& files, const std::vector<std
     boot(all, texts);
 }
 
-void RoomTest::loadGenerationRoom(int level) {
+void RoomTest::loadGenerationRoom(int level, const std::function<void(RoomSetup&)>& adjust) {
     for (const GenerationRoom& r : generationRooms())
         if (r.level == level) {
             load({}, {generationRoomJson(r)});
-            registerGenerationRoom(runtime().symbols(), r);
+            registerGenerationRoom(runtime().symbols(), r, adjust);
             return;
         }
     FAIL() << "no generation room for level " << level;

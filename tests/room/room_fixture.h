@@ -19,9 +19,9 @@ class RoomTest : public app::test::GameTest {
     // Boots the game on the shell's scenes with these fixture files (under tests/room/scenes) and scene
     // texts.
     void load(const std::vector<std::string>& files, const std::vector<std::string>& texts = {});
-    // Boots the game on the test-only room of the generation that `level` plays (generation_rooms.h);
-    // a level without one fails the test.
-    void loadGenerationRoom(int level);
+    // Boots the game on the test-only room of the generation that `level` plays (generation_rooms.h),
+    // its declaration changed by `adjust` where given; a level without one fails the test.
+    void loadGenerationRoom(int level, const std::function<void(RoomSetup&)>& adjust = {});
     // Registers a room class under "escLevel" + level.
     void registerRoom(int level, std::function<std::shared_ptr<engine::Clip>(const engine::ClipInit&)> make);
     // Starts the game, sends the root to its level host with `level` chosen and lets the room start.
