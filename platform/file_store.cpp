@@ -9,6 +9,13 @@ namespace platform {
 
 namespace {
 
+// What the player is told, once each run at most.
+constexpr const char* kDamaged =
+    "Your saved progress was damaged. It is kept aside, and the game starts afresh.";
+constexpr const char* kUnreadable =
+    "Your saved progress could not be read, so this game's progress will not be saved.";
+constexpr const char* kUnsaved = "Your progress cannot be saved on this computer right now.";
+
 // The file holds 37 short lines; anything much larger is not ours.
 constexpr std::size_t kMaxFileSize = 64 * 1024;
 
@@ -110,6 +117,7 @@ void FileStore::read() {
         report_("plumbrook: cannot read the saved progress (" + error +
                 "); starting without it, and this run's progress will not be saved");
         failureReported_ = true;
+        notice_ = kUnreadable;
         return;
     }
     Parsed parsed = parse(*text);
@@ -142,6 +150,7 @@ void FileStore::setAside(const std::string& why) {
         moved = fs_.renameNoReplace(path_, aside, taken, error);
         if (!moved && !taken) break;
     }
+    notice_ = kDamaged;
     if (moved) {
         report_("plumbrook: the saved progress in " + path_ + " is damaged (" + why + "); moved it to " +
                 aside + " and starting without saved progress");
@@ -151,6 +160,7 @@ void FileStore::setAside(const std::string& why) {
                 "); starting without saved progress, and this run's progress will not be saved");
         cannotSave_ = "the damaged progress file could not be set aside";
         failureReported_ = true;
+        notice_ = kUnreadable;
     }
 }
 
@@ -166,6 +176,7 @@ bool FileStore::fail(const std::string& error) {
     if (!failureReported_) {
         report_("plumbrook: cannot save progress (" + error + "); the game goes on without saving");
         failureReported_ = true;
+        notice_ = kUnsaved;
     }
     return false;
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/file_system.h"
 #include "shell/services.h"
@@ -22,6 +23,7 @@ class FileStore final : public shell::ProgressStore {
     std::optional<int> get(std::string_view key) const override;
     void set(std::string_view key, int value) override;
     bool flush() override;
+    std::string takeNotice() override { return std::exchange(notice_, {}); }
 
     static bool isProgressKey(std::string_view key);
     const std::string& path() const { return path_; }
@@ -43,6 +45,7 @@ class FileStore final : public shell::ProgressStore {
     // must not be replaced by what this run knows.
     std::string cannotSave_;
     bool failureReported_ = false;
+    std::string notice_;
 };
 
 }  // namespace platform

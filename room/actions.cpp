@@ -41,7 +41,25 @@ engine::Clip* resolve(const Action& a, ActionContext& c) {
     return a.name.empty() ? &base : base.require(a.name);
 }
 
+// Runs the steps `ms` from now on the room's own clock, with the clip that started them while it is
+// still on the stage.
+void performOnRoomLater(engine::Millis ms, const std::vector<Action>& then, ActionContext& c) {
+    Room* room = &c.room;
+    std::weak_ptr<engine::Clip> self = c.detached ? std::weak_ptr<engine::Clip>{} : c.self.weak_from_this();
+    room->after(ms, [room, self, then] {
+        auto clip = self.lock();
+        const bool here = clip && clip->onStage();
+        ActionContext later{*room, here ? *clip : *room, !here};
+        perform(then, later);
+    });
+}
+
+bool addressesSelf(const Action& a) {
+    return a.scope == Scope::Self && a.kind != K::After && a.kind != K::Custom;
+}
+
 void performOne(const Action& a, ActionContext& c) {
+    if (c.detached && addressesSelf(a)) return;
     switch (a.kind) {
         case K::SetFlag:
             c.room.setFlag(a.name, a.value);
@@ -90,7 +108,14 @@ void performOne(const Action& a, ActionContext& c) {
         case K::EmptySlot:
             c.room.emptySlot(a.item);
             break;
+        case K::AfterOnRoom:
+            performOnRoomLater(a.value, a.then, c);
+            break;
         case K::After: {
+            if (c.detached) {
+                performOnRoomLater(a.value, a.then, c);
+                break;
+            }
             Room* room = &c.room;
             engine::Clip* self = &c.self;
             // Owned by the clip that runs it: a view's clip that is gone by then does nothing.
@@ -136,6 +161,11 @@ Action removeItem(int item) { return forItem(K::RemoveItem, item); }
 Action emptySlot(int item) { return forItem(K::EmptySlot, item); }
 Action after(engine::Millis ms, std::vector<Action> then) {
     Action a = make(K::After, Scope::Self, {}, static_cast<int>(ms));
+    a.then = std::move(then);
+    return a;
+}
+Action afterOnRoom(engine::Millis ms, std::vector<Action> then) {
+    Action a = make(K::AfterOnRoom, Scope::Room, {}, static_cast<int>(ms));
     a.then = std::move(then);
     return a;
 }

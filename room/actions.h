@@ -46,6 +46,9 @@ struct NameUse {
 struct ActionContext {
     Room& room;
     engine::Clip& self;  // the room itself for views, rules, panels and hooks
+    // The clip that started the steps has left the stage (a delay of the room outlived it): steps that
+    // address the clip itself do nothing; self is the room.
+    bool detached = false;
 };
 
 struct Action {
@@ -67,6 +70,7 @@ struct Action {
         RemoveItem,
         EmptySlot,
         After,
+        AfterOnRoom,
         If,
         Custom
     };
@@ -112,6 +116,9 @@ Action hideItem(int item);
 Action removeItem(int item);  // consumeItem: hidden, slot freed, gaps closed
 Action emptySlot(int item);   // hidden and slot freed, gaps left for the caller to close
 Action after(engine::Millis ms, std::vector<Action> then);  // a delay owned by the clip that runs it
+// A delay owned by the room: it outlives the view of the clip that runs it. Its steps then address the
+// clip while it is still on the stage; once it has gone, only the steps that do not address it run.
+Action afterOnRoom(engine::Millis ms, std::vector<Action> then);
 Action onlyIf(Condition when, std::vector<Action> then, std::vector<Action> otherwise = {});
 Action custom(std::function<void(ActionContext&)> fn, NameUse uses = {});
 

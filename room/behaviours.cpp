@@ -57,6 +57,7 @@ void collect(const PropSpec& spec, NameUse& use, std::vector<int>& frames) {
                        },
                        [&](const LevelEndClip& b) {
                            if (b.leadInFrame != 0) frames.push_back(b.leadInFrame);
+                           for (const LevelEndClip::LeadIn& l : b.leadIns) frames.push_back(l.frame);
                        },
                        [&](const ShellLink& b) { selfPath(b.button, use); },
                        [&](const OnFrame& b) { collect(b.then, use); },

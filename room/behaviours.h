@@ -56,12 +56,15 @@ struct UseTarget {
 
 // A step of a timed chain: arriving at `frame` (optionally showing the InputBlocker) stops the clip, and
 // `ms` later the steps run (usually the next frame or a view jump). The delay belongs to the clip, so
-// a clip that has left the screen by then does nothing.
+// a clip that has left the screen by then does nothing; with `onRoom` it belongs to the room, and once
+// the clip has left the screen the steps that do not address the clip still run (a jump "whatever view
+// is showing then"). A clip sent to another frame meanwhile has ended the step in either case.
 struct TimedSequence {
     int frame{};
     engine::Millis ms{};
     std::vector<Action> then{};
     bool showBlocker = false;
+    bool onRoom = false;
 };
 
 // A button shown on `frame` that moves the room to a view.
@@ -104,11 +107,18 @@ struct CounterDisplay {
 };
 
 // The exit: arriving at `frame` ends the level (Room::endLevel). An optional lead-in frame leads to it
-// after `leadInMs`, timed on the room so that leaving the view then still ends the level.
+// after `leadInMs`; a longer opening lists its steps in `leadIns`, each leading to the next one's frame
+// and the last to `frame` (after the lead-in frame, where both are given). The waits are timed on the
+// room, so that leaving the view meanwhile still ends the level.
 struct LevelEndClip {
+    struct LeadIn {
+        int frame{};
+        engine::Millis ms{};
+    };
     int frame{};
     int leadInFrame = 0;
     engine::Millis leadInMs = 0;
+    std::vector<LeadIn> leadIns{};
 };
 
 // A button shown on `frame` whose press calls the shell rather than the room.

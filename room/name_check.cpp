@@ -227,6 +227,10 @@ class Checker {
             roomUse_.flags.insert(std::string(gen_.takenPrefix) + std::to_string(p.content));
         }
         if (!p.latch.empty()) roomUse_.flags.insert(p.latch);
+        collect(p.emptiedWhen, roomUse_);
+        if (!p.openFlag.empty()) roomUse_.flags.insert(p.openFlag);
+        roomUse_.flags.insert(p.blocks.begin(), p.blocks.end());
+        collectAnywhere(p.onOpen);
         if (!resolves(*room_, p.panel + "." + p.close, std::nullopt) &&
             !resolves(*room_, p.close, std::nullopt))
             report(where, "no close button '" + p.close + "'");

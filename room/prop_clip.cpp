@@ -108,6 +108,16 @@ void PropClip::install(const Behaviour& behaviour) {
                     if (!r) return;
                     if (b.showBlocker) r->showBlocker(true);
                     stop();
+                    if (b.onRoom) {
+                        r->after(b.ms, [r, &b, self = weak_from_this()] {
+                            auto clip = self.lock();
+                            const bool here = clip && clip->onStage();
+                            if (here && clip->currentFrame() != b.frame) return;
+                            ActionContext context{*r, here ? *clip : *r, !here};
+                            perform(b.then, context);
+                        });
+                        return;
+                    }
                     after(b.ms, [this, &b] {
                         // Sent elsewhere in the meantime (a view's restore may pass through a step's
                         // frame on its way): the step is over.
@@ -224,19 +234,24 @@ void PropClip::install(const Behaviour& behaviour) {
                 onFrame(b.frame, [this] {
                     if (Room* r = room()) r->endLevel();
                 });
-                if (b.leadInFrame == 0) return;
-                onFrame(b.leadInFrame, [this, &b] {
-                    Room* r = room();
-                    if (!r) return;
-                    stop();
-                    r->after(b.leadInMs, [r, self = weak_from_this(), end = b.frame] {
-                        auto clip = self.lock();
-                        if (clip && clip->onStage())
-                            clip->gotoAndStop(end);
-                        else
-                            r->endLevel();
+                std::vector<LevelEndClip::LeadIn> leadIns;
+                if (b.leadInFrame != 0) leadIns.push_back({b.leadInFrame, b.leadInMs});
+                leadIns.insert(leadIns.end(), b.leadIns.begin(), b.leadIns.end());
+                for (std::size_t i = 0; i < leadIns.size(); ++i) {
+                    const int next = i + 1 < leadIns.size() ? leadIns[i + 1].frame : b.frame;
+                    onFrame(leadIns[i].frame, [this, next, ms = leadIns[i].ms] {
+                        Room* r = room();
+                        if (!r) return;
+                        stop();
+                        r->after(ms, [r, self = weak_from_this(), next] {
+                            auto clip = self.lock();
+                            if (clip && clip->onStage())
+                                clip->gotoAndStop(next);
+                            else
+                                r->endLevel();
+                        });
                     });
-                });
+                }
             },
             [this](const ShellLink& b) {
                 wireButtonOn(b.frame, b.button, [this, &b] {

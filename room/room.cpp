@@ -74,7 +74,7 @@ void Room::hideChild(std::string_view name) {
 std::optional<int> Room::lookup(std::string_view name) const {
     if (const int* v = flags_.find(name)) return *v;
     if (name == gen_.firstRunFlag) return started_ ? 1 : 0;
-    if (name == gen_.panelOpenFlag) return panelOpen_ ? 1 : 0;
+    if (name == gen_.panelOpenFlag) return panelOpen() ? 1 : 0;
     return inventory_.lookup(name);
 }
 

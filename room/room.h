@@ -91,7 +91,9 @@ class Room : public engine::Clip {
     Inventory& inventory() { return inventory_; }
     const Inventory& inventory() const { return inventory_; }
     int heldItem() const { return held_; }
-    bool panelOpen() const { return panelOpen_; }
+    // Whether any inspection panel is open, and whether this one is.
+    bool panelOpen() const { return !openPanels_.empty(); }
+    bool panelOpen(const Panel& panel) const;
     bool started() const { return started_; }
     const std::vector<std::string>& backStack() const { return backArray_; }
 
@@ -101,6 +103,7 @@ class Room : public engine::Clip {
 
   private:
     void enterView(const View& view);
+    void setUpBar();
     void wireArrows();
     void wireBack();
     void applyViewButtons(const std::string& label);
@@ -115,6 +118,7 @@ class Room : public engine::Clip {
     void makeCarrier(int item, int slot);
     const Panel* panelFor(int item) const;
     const Stackable* stackableFor(int item) const;
+    bool mayOpen(const Panel& panel) const;
     void openPanel(const Panel& panel);
     void closePanel(const Panel& panel);
     void closeContainer(const Panel& panel);
@@ -130,7 +134,8 @@ class Room : public engine::Clip {
     std::string currentView_;
     std::vector<std::string> backArray_;
     int held_ = 0;
-    bool panelOpen_ = false;
+    std::vector<const Panel*> openPanels_;  // in the order they opened
+    bool barReady_ = false;
     bool started_ = false;
     bool ending_ = false;
 };

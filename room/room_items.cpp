@@ -98,7 +98,7 @@ void Room::selectItem(int item) {
     held_ = item;
     const Panel* panel = panelFor(item);
     if (!gen_.heldFlagPrefix.empty()) setHeldFlags(item, panel);
-    if (panel && !panelOpen_) openPanel(*panel);
+    if (panel && mayOpen(*panel)) openPanel(*panel);
     ActionContext context{*this, *this};
     perform(setup_.onSelect, context);
 }
@@ -111,14 +111,14 @@ void Room::setHeldFlags(int item, const Panel* panel) {
         std::string name = std::string(gen_.heldFlagPrefix) + std::to_string(n);
         if (!panelFor(n) && flags_.declared(name)) flags_.clear(name);
     }
-    if (!panel || !panelOpen_) flags_.set(std::string(gen_.heldFlagPrefix) + std::to_string(item));
+    if (!panel || mayOpen(*panel)) flags_.set(std::string(gen_.heldFlagPrefix) + std::to_string(item));
 }
 
 const UseRule* Room::matchRule(int item, const std::string& target) const {
     for (const UseRule& r : setup_.useRules) {
         if (r.item != item || r.target != target) continue;
         if (!r.view.empty() && r.view != currentView_) continue;
-        if (r.panelOpen && *r.panelOpen != panelOpen_) continue;
+        if (r.panelOpen && *r.panelOpen != panelOpen()) continue;
         if (!r.needs.holds(flags_)) continue;
         return &r;
     }
@@ -170,13 +170,24 @@ engine::Clip* Room::closeButton(const Panel& panel) {
     return require(panel.close);
 }
 
+bool Room::panelOpen(const Panel& panel) const {
+    return std::find(openPanels_.begin(), openPanels_.end(), &panel) != openPanels_.end();
+}
+
+bool Room::mayOpen(const Panel& panel) const {
+    if (panel.openFlag.empty()) return !panelOpen();
+    return !panelOpen(panel) && !isSet(panel.openFlag);
+}
+
 void Room::openPanel(const Panel& panel) {
     shell::Mainclass* r = root();
     if (r) r->ophide().visible = true;
     if (!gen_.panelBlocker.empty())
         if (engine::Clip* b = require(gen_.panelBlocker)) b->visible = true;
     if (gen_.openDropsSelection) held_ = 0;  // the slot keeps its glow until the panel closes
-    panelOpen_ = true;
+    openPanels_.push_back(&panel);
+    if (!panel.openFlag.empty()) flags_.set(panel.openFlag);
+    for (const std::string& f : panel.blocks) flags_.set(f);
     if (engine::Clip* item = inventory_.itemClip(panel.item)) item->visible = false;
     engine::Clip* p = require(panel.panel);
     if (!p) return;
@@ -189,6 +200,8 @@ void Room::openPanel(const Panel& panel) {
     } else {
         p->setPosition(m.in.x, m.in.y);
     }
+    ActionContext context{*this, *this};
+    perform(panel.onOpen, context);
     if (engine::Clip* close = closeButton(panel)) {
         close->handCursor = true;
         close->on(gen_.press.close, panel.closeKey.empty() ? std::string(gen_.closeKey) : panel.closeKey,
@@ -197,7 +210,9 @@ void Room::openPanel(const Panel& panel) {
 }
 
 void Room::closePanel(const Panel& panel) {
-    if (shell::Mainclass* r = root()) r->ophide().visible = false;
+    std::erase(openPanels_, &panel);
+    const bool othersOpen = panelOpen();
+    if (shell::Mainclass* r = root(); r && !othersOpen) r->ophide().visible = false;
     if (engine::Clip* p = require(panel.panel)) {
         const PanelMotion& m = gen_.panelFor(level());
         if (m.hideOnClose) {
@@ -210,22 +225,26 @@ void Room::closePanel(const Panel& panel) {
         }
     }
     if (gen_.closeDropsSelection) held_ = 0;
-    if (!gen_.panelBlocker.empty()) hideChild(gen_.panelBlocker);
-    panelOpen_ = false;
+    if (!gen_.panelBlocker.empty() && !othersOpen) hideChild(gen_.panelBlocker);
+    if (!panel.openFlag.empty()) flags_.clear(panel.openFlag);
     ActionContext context{*this, *this};
     perform(panel.onClose, context);
+    for (const std::string& f : panel.blocks) flags_.clear(f);
     if (gen_.closeShowsItem) closeContainer(panel);
     clearHighlights();
 }
 
-// An ordinary panel item comes back to the bar; a container comes back until its content is taken, and
-// then leaves the bar once.
+// An ordinary panel item comes back to the bar; a container comes back until its content is gone, and
+// then leaves the bar once. An item that has left the bar meanwhile stays out of sight.
 void Room::closeContainer(const Panel& panel) {
-    engine::Clip* item = inventory_.itemClip(panel.item);
-    bool contentTaken =
-        panel.content != 0 && isSet(std::string(gen_.takenPrefix) + std::to_string(panel.content));
-    if (!contentTaken) {
-        if (item) item->visible = true;
+    const bool container = panel.content != 0 || !panel.emptiedWhen.empty();
+    const bool emptied =
+        container &&
+        (panel.emptiedWhen.empty() ? isSet(std::string(gen_.takenPrefix) + std::to_string(panel.content))
+                                   : panel.emptiedWhen.holds(flags_));
+    if (!emptied) {
+        if (engine::Clip* item = inventory_.itemClip(panel.item); item && inventory_.slotOf(panel.item))
+            item->visible = true;
         return;
     }
     if (panel.latch.empty() ? !inventory_.slotOf(panel.item) : isSet(panel.latch)) return;

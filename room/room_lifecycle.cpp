@@ -4,32 +4,45 @@
 
 namespace room {
 
+// Everything the bar needs before the first press on a thing or an item, at the room's first entry:
+// a delayed start must not wipe what was taken in the meantime.
+void Room::setUpBar() {
+    barReady_ = true;
+    inventory_.reset();
+    if (gen_.arrowsOffAtStart) inventory_.arrowsOff(*gen_.arrowsOffAtStart);
+    for (int n = 1; n <= setup_.items; ++n) {
+        engine::Clip* item = inventory_.itemClip(n);
+        if (!item) continue;
+        item->handCursor = true;
+        item->on(gen_.press.select, gen_.selectKey.key(n), [this, n] { selectItem(n); });
+    }
+}
+
 void Room::startLevel() {
     shell::Mainclass* r = root();
-    for (std::string_view name : gen_.hideEveryStart)
-        if (!name.empty()) hideChild(name);
-    for (const std::string& name : setup_.hideEveryStart) hideChild(name);
-    if (r && gen_.ophideEveryStart.has(level())) r->ophide().visible = false;
+    // A delayed start may come while a panel opened meanwhile is still open: its covers stay up.
+    const bool panelCovers = gen_.startDelay && panelOpen();
+    auto hide = [this, panelCovers](std::string_view name) {
+        if (name.empty() || (panelCovers && name == gen_.panelBlocker)) return;
+        hideChild(name);
+    };
+    auto hideOphide = [r, panelCovers] {
+        if (r && !panelCovers) r->ophide().visible = false;
+    };
+    for (std::string_view name : gen_.hideEveryStart) hide(name);
+    for (const std::string& name : setup_.hideEveryStart) hide(name);
+    if (gen_.ophideEveryStart.has(level())) hideOphide();
     if (gen_.clearHighlightsEveryStart.has(level())) clearHighlights();
     if (!started_) {
         started_ = true;
         if (r && gen_.incFuncAtFirstStart) r->incFunc();
-        if (r && gen_.ophideAtFirstStart.has(level())) r->ophide().visible = false;
-        for (std::string_view name : gen_.hideAtFirstStart)
-            if (!name.empty()) hideChild(name);
-        for (const std::string& name : setup_.hideAtFirstStart) hideChild(name);
-        if (gen_.arrowsOffAtStart) inventory_.arrowsOff(*gen_.arrowsOffAtStart);
+        if (gen_.ophideAtFirstStart.has(level())) hideOphide();
+        for (std::string_view name : gen_.hideAtFirstStart) hide(name);
+        for (const std::string& name : setup_.hideAtFirstStart) hide(name);
         if (r) r->startClock(level());
         clearHighlights();
-        if (!gen_.panelBlocker.empty()) hideChild(gen_.panelBlocker);
+        hide(gen_.panelBlocker);
         held_ = 0;
-        inventory_.reset();
-        for (int n = 1; n <= setup_.items; ++n) {
-            engine::Clip* item = inventory_.itemClip(n);
-            if (!item) continue;
-            item->handCursor = true;
-            item->on(gen_.press.select, gen_.selectKey.key(n), [this, n] { selectItem(n); });
-        }
     }
     ActionContext context{*this, *this};
     perform(setup_.everyStart, context);

@@ -7,6 +7,7 @@ namespace room {
 void Room::enterView(const View& view) {
     currentView_ = view.label;
     stop();
+    if (!barReady_) setUpBar();
     if (view.kind == ViewKind::Main) {
         if (view.label == startView_) {
             if (gen_.startDelay)

@@ -94,15 +94,26 @@ struct UseRule {
 };
 
 // An item that opens an inspection panel when selected. A container item leaves the bar at the close
-// after its content item has been taken.
+// once its content is gone (`content` taken, or `emptiedWhen`), once (`latch`, else while it holds a
+// slot); until then, and for an ordinary panel item, the close shows the item in the bar again, as long
+// as it still holds a slot there.
+//
+// By default a room has one panel open at a time. A panel with an `openFlag` of its own opens whenever
+// that flag is clear, over others too: the opening sets it and the flags the panel `blocks` (other
+// panels' open flags), the close clears them; the panel blocker and the root's ophide stay up while any
+// panel is open.
 struct Panel {
     int item{};
     std::string panel{};
     std::string close{};
     std::string closeKey{};  // empty: the generation's
-    int content = 0;
+    int content = 0;         // the item inside a container: its taken flag empties the container
     std::string latch{};
     std::vector<Rule> onClose{};
+    Condition emptiedWhen{};            // a container's content as a condition (several things, a lace)
+    std::string openFlag{};             // empty: the room's one panel at a time
+    std::vector<std::string> blocks{};  // set at the opening, cleared at the close
+    std::vector<Action> onOpen{};       // after the panel has started to come in
 };
 
 // A releaseItem hook (freefun1 ...) or any other room member that widgets and clips call by name: once

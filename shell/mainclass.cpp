@@ -12,6 +12,7 @@ using engine::Event;
 namespace {
 
 constexpr engine::Millis kClockTickMs = 1000;
+constexpr engine::Millis kNoticeMs = 8000;
 constexpr double kFieldOfView = 100.925968;
 constexpr engine::Point kProjectionCentre{275, 200};
 
@@ -51,12 +52,29 @@ void Mainclass::addedToStage() {
     services_.lifecycle.alignStageTopLeft();
     services_.lifecycle.scaleStageExactFit();
     services_.lifecycle.enterFullScreen();
+    tellStoreNotice();
     runtime().perspective = engine::Perspective{kFieldOfView, kProjectionCentre};
 }
 
 // --- members the rooms use ------------------------------------------------------------------------
 
-void Mainclass::incFunc() { saveProgress(services_.store, lev, selectCnt, clocks_, Flush::Now); }
+void Mainclass::incFunc() {
+    saveProgress(services_.store, lev, selectCnt, clocks_, Flush::Now);
+    tellStoreNotice();
+}
+
+// Trouble with the saved progress goes to stderr too, which a player who starts the game from a
+// desktop menu never sees: it is said on screen as well, for a while, over whatever is shown.
+void Mainclass::tellStoreNotice() {
+    const std::string notice = services_.store.takeNotice();
+    engine::Clip* text = child("notice_txt");
+    if (notice.empty() || !text) return;
+    text->setText(notice);
+    text->visible = true;
+    after(kNoticeMs, [this] {
+        if (engine::Clip* shown = child("notice_txt")) shown->visible = false;
+    });
+}
 
 void Mainclass::completeLevel(int level) {
     saveProgress(services_.store, lev, selectCnt, clocks_, Flush::Later);

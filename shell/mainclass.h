@@ -41,6 +41,8 @@ class Mainclass : public engine::Clip {
     // Saves progress: opens tile lev + 1, keeps the first positive score and time of every level for
     // good, and flushes the store.
     void incFunc();
+    // Shows the progress store's notice for the player, if it has one.
+    void tellStoreNotice();
     // scoreFunc1 .. scoreFunc18: stops clock `level` and scores it (14 to 17 take incFunc's steps
     // first), then saves as incFunc does, in one write with the new score, so a score the
     // level-complete page shows is never lost and never saved apart from the level's time and tile.

@@ -206,6 +206,12 @@ TEST(FileStore, EachDamagedFileKeepsACopyOfItsOwn) {
     EXPECT_EQ(readWhole(dir.file("Corvane.damaged-3")), texts[2]);
     ASSERT_EQ(messages.lines.size(), 3u);
     EXPECT_NE(messages.lines[1].find("empty"), std::string::npos);
+    FileStore fresh(dir.path(), "Corvane", fs, messages.sink());
+    EXPECT_EQ(fresh.takeNotice(), "") << "nothing to tell when nothing was wrong";
+    writeWhole(dir.file("Corvane"), "not a progress file\n");
+    FileStore damaged(dir.path(), "Corvane", fs, messages.sink());
+    EXPECT_NE(damaged.takeNotice().find("damaged"), std::string::npos) << "the player is told too";
+    EXPECT_EQ(damaged.takeNotice(), "") << "once";
     EXPECT_NE(messages.lines[2].find("Corvane.damaged-3"), std::string::npos);
 }
 

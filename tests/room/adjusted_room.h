@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "room/prop_clip.h"
+#include "tests/room/generation_rooms.h"
 #include "tests/room/room_fixture.h"
 
 namespace room::test {
@@ -14,6 +16,13 @@ class AdjustedRoomTest : public RoomTest {
     // Boots the generation room of `level` with its declaration changed by `adjust`, and starts it.
     void start(int level, const std::function<void(RoomSetup&)>& adjust = {}) {
         ASSERT_NO_FATAL_FAILURE(loadGenerationRoom(level, adjust));
+        startRoom(level);
+    }
+    // The same with the close-up's "prop" declared as `prop`.
+    void startWithProp(int level, PropSpec prop, const std::function<void(RoomSetup&)>& adjust = {}) {
+        ASSERT_NO_FATAL_FAILURE(loadGenerationRoom(level, adjust));
+        for (const GenerationRoom& r : generationRooms())
+            if (r.level == level) registerProp(runtime().symbols(), generationRoomProp(r), std::move(prop));
         startRoom(level);
     }
     const Generation& gen() { return room().generation(); }

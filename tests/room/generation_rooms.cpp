@@ -13,6 +13,10 @@ std::vector<GenerationRoom> generationRooms() {
             {&G5, 5, "bg1"}, {&G5, 6, "bg1"}, {&G9, 9, "s1"},  {&G10, 10, "bg1"}};
 }
 
+std::string generationRoomProp(const GenerationRoom& room) {
+    return "G" + std::to_string(room.level) + "Prop";
+}
+
 std::string describe(const GenerationRoom& room) {
     return std::string(room.gen->name) + "_level" + std::to_string(room.level);
 }
@@ -48,6 +52,7 @@ std::string generationRoomJson(const GenerationRoom& r) {
     children.push_back(place("target1", tag + "Button", 2, 2, 700, 300));
     children.push_back(place("target2", tag + "Button", 2, 2, 820, 300));
     children.push_back(place(std::string(g.backButton), tag + "Button", 2, 2, 20, 600));
+    children.push_back(place("prop", generationRoomProp(r), 2, 2, 300, 420));
     // Room-wide children: blockers first, the bar and arrows above them, the input blocker on top.
     std::vector<std::string> hidden;
     for (auto n : g.hideAtFirstStart)
@@ -76,8 +81,9 @@ std::string generationRoomJson(const GenerationRoom& r) {
     for (const ViewButtonRule& rule : g.viewButtons)
         if (!rule.button.empty() && rule.button != g.backButton)
             children.push_back(place(std::string(rule.button), tag + "Button", 1, 2, 900, 600));
-    children.push_back(place("panel1", tag + "Panel", 1, 2, 0, 1500));
-    children.push_back(place("panel2", tag + "Panel2", 1, 2, 0, 1500));
+    for (int p = 1; p <= kGenerationRoomPanels; ++p)
+        children.push_back(
+            place("panel" + std::to_string(p), tag + "Panel" + std::to_string(p), 1, 2, 0, 1500));
     if (!g.blocker.empty()) {
         json b = place(std::string(g.blocker), tag + "Cover", 1, 2, 0, 0);
         b["width"] = 1200;
@@ -91,10 +97,6 @@ std::string generationRoomJson(const GenerationRoom& r) {
                             k <= 5 ? 10.0 + 100 * (k - 1) : 1200.0 + 100 * (k - 6), 10));
     for (int n = 1; n <= kGenerationRoomItems; ++n)
         bar.push_back(place(g.item.compose(n), tag + "Item", 1, 1, -2000, 10));
-    json panel = json::array({place("close", tag + "Button", 1, 1, 400, 20)});
-    json panel2 = panel;
-    panel.push_back(place(g.thing.compose(6), tag + "Button", 1, 1, 100, 100));
-    panel2.push_back(place(g.thing.compose(7), tag + "Button", 1, 1, 100, 100));
     json symbols = {
         {"escLevel" + std::to_string(r.level),
          {{"frames", 2},
@@ -106,9 +108,27 @@ std::string generationRoomJson(const GenerationRoom& r) {
         {tag + "Item", {{"look", rect(60, 50)}, {"frames", 2}, {"autoplay", false}}},
         {tag + "Button", {{"look", rect(60, 60)}}},
         {tag + "Cover", {{"look", rect(60, 60)}}},
-        {tag + "Panel", {{"look", rect(500, 300)}, {"children", panel}}},
-        {tag + "Panel2", {{"look", rect(500, 300)}, {"children", panel2}}},
     };
+    json prop =
+        json::array({place("btn", tag + "Button", 1, 6, 0, 0), place("key1", tag + "Button", 1, 6, 70, 0),
+                     place("key2", tag + "Button", 1, 6, 140, 0)});
+    for (int t = 1; t <= 3; ++t) {
+        json tile = place("t" + std::to_string(t), tag + "Tile", 1, 6, 140.0 + 70 * t, 0);
+        tile["start"] = t;
+        prop.push_back(tile);
+    }
+    json text = place("code_txt", tag + "Text", 1, 6, 0, 70);
+    prop.push_back(text);
+    symbols[generationRoomProp(r)] = {
+        {"frames", 6}, {"autoplay", false}, {"look", rect(500, 120)}, {"children", prop}};
+    symbols[tag + "Tile"] = {{"frames", 3}, {"autoplay", false}, {"look", rect(60, 60)}};
+    symbols[tag + "Text"] = {
+        {"look", {{"shape", "none"}, {"width", 100}, {"height", 40}, {"textField", true}, {"text", ""}}}};
+    for (int p = 1; p <= kGenerationRoomPanels; ++p) {
+        json inside = json::array({place("close", tag + "Button", 1, 1, 400, 20),
+                                   place(g.thing.compose(5 + p), tag + "Button", 1, 1, 100, 100)});
+        symbols[tag + "Panel" + std::to_string(p)] = {{"look", rect(500, 300)}, {"children", inside}};
+    }
     for (const std::string& carrier : carrierSymbols(g)) symbols[carrier] = {{"look", rect(60, 50)}};
     return json{{"symbols", symbols}}.dump();
 }

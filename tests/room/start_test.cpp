@@ -1,0 +1,51 @@
+// The room's start where it is delayed: the bar is ready from the first entry, and a panel opened before
+// the start keeps its covers.
+#include <gtest/gtest.h>
+
+#include "shell/shell.h"
+#include "tests/room/adjusted_room.h"
+
+namespace room::test {
+namespace {
+
+class DelayedStartTest : public AdjustedRoomTest {
+  protected:
+    // Into the room of `level`, before its delayed start has run.
+    void enterBeforeTheStart(int level, const std::function<void(RoomSetup&)>& adjust = {}) {
+        ASSERT_NO_FATAL_FAILURE(loadGenerationRoom(level, adjust));
+        enterLevel(level);
+        ASSERT_FALSE(room().started());
+    }
+};
+
+TEST_F(DelayedStartTest, WhatIsTakenBeforeTheStartStaysInTheBar) {
+    for (int level : {4, 5}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        enterBeforeTheStart(level);
+        for (std::string_view cover : gen().hideEveryStart)  // as art that starts without them
+            if (!cover.empty()) clip(std::string(cover)).visible = false;
+        toCloseUp();
+        ASSERT_TRUE(tap(thing(1)));
+        EXPECT_EQ(room().inventory().slotOf(1), 1);
+        advance(200);
+        ASSERT_TRUE(room().started());
+        EXPECT_EQ(room().inventory().slotOf(1), 1);
+        EXPECT_TRUE(tap(itemPath(1)));
+        EXPECT_EQ(room().heldItem(), 1);
+    }
+}
+
+TEST_F(DelayedStartTest, APanelOpenedBeforeTheStartKeepsItsBlockerAndTheRootsCover) {
+    enterBeforeTheStart(4,
+                        [](RoomSetup& s) { s.panels = {{.item = 8, .panel = "panel1", .close = "close"}}; });
+    room().storeItem(8);
+    ASSERT_TRUE(tap(itemPath(8)));
+    ASSERT_TRUE(room().panelOpen());
+    advance(200);
+    ASSERT_TRUE(room().started());
+    EXPECT_TRUE(clip(std::string(gen().panelBlocker)).visible);
+    EXPECT_TRUE(root->ophide().visible);
+}
+
+}  // namespace
+}  // namespace room::test
