@@ -95,6 +95,22 @@ TEST_F(Level5Panels, EachContainerLeavesTheBarAtTheFirstCloseAfterItsContentWasT
     EXPECT_EQ(slotOf(4), 1);
 }
 
+TEST_F(Level5Panels, APanelOpenedInTheWallsFirstTenMillisecondsKeepsItsBlockers) {
+    playTo(Drawer);
+    ASSERT_TRUE(tap("back_btn"));
+    ASSERT_EQ(view(), "bg1");
+    select(1);  // before the wall's start
+    ASSERT_TRUE(room().panelOpen());
+    advance(10);
+    EXPECT_TRUE(shown("panel_stop_mc"));
+    EXPECT_TRUE(root->find("ophide")->visible);
+    EXPECT_FALSE(tap("hit1")) << "the room stays behind the panel's blocker";
+    advance(500);
+    closePanel(1);
+    EXPECT_FALSE(shown("panel_stop_mc"));
+    EXPECT_FALSE(root->find("ophide")->visible);
+}
+
 TEST_F(Level5Panels, BothPageArrowsStayOffBehindTheirCoversAllLevel) {
     startLevel();
     for (int s = Clues; s <= Hole && !HasFailure(); ++s) {
