@@ -49,6 +49,18 @@ const Symbol* SceneLibrary::find(const std::string& name,
     return s;
 }
 
+bool SceneLibrary::hasPath(const Symbol& from, std::string_view path, std::optional<int> frame) const {
+    const std::size_t dot = path.find('.');
+    const std::string_view head = path.substr(0, dot);
+    const std::string_view rest = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
+    for (const Placement& p : from.children) {
+        if (p.name != head || (frame && !p.spans(*frame))) continue;
+        if (rest.empty()) return true;
+        if (const Symbol* s = find(p.symbol); s && hasPath(*s, rest)) return true;
+    }
+    return false;
+}
+
 void SceneLibrary::add(std::map<std::string, Symbol> symbols, std::vector<std::string>& errors) {
     for (auto& [name, symbol] : symbols) {
         auto existing = symbols_.find(name);

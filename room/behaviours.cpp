@@ -44,7 +44,9 @@ void collect(const PropSpec& spec, NameUse& use, std::vector<int>& frames) {
                        [&](const ClipPuzzle& b) {
                            selfPaths(b.controls, use);
                            selfPath(b.display, use);
+                           selfPath(b.clearKey, use);
                            collect(b.gate, use);
+                           collect(b.wiredWhen, use);
                            if (!b.sets.empty()) use.flags.insert(b.sets);
                            collect(b.then, use);
                        },

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "engine/events.h"
 #include "engine/scheduler.h"
 #include "room/actions.h"
 
@@ -18,10 +20,12 @@ class Mainclass;
 namespace room {
 
 // On arriving at `frame`: each thing gets the hand cursor and the room's pick-up, and is hidden once taken.
+// Each kind that wires a control may name the event it reacts to (`press`); none: the generation's.
 struct PickupClip {
     int frame{};
     std::vector<std::string> things{};
     bool hideTaken = true;
+    std::optional<engine::Event> press{};
 };
 
 // On arriving at `frame`: re-applies the flags without wiring anything: hides the things already taken,
@@ -40,6 +44,7 @@ struct ClueToggle {
     Condition gate{};
     std::string sets{};
     std::vector<Action> then{};
+    std::optional<engine::Event> press{};
 };
 
 // Arriving at `frame` sets a flag.
@@ -52,6 +57,7 @@ struct FrameFlag {
 struct UseTarget {
     int frame{};
     std::vector<std::string> targets{};
+    std::optional<engine::Event> press{};
 };
 
 // A step of a timed chain: arriving at `frame` (optionally showing the InputBlocker) stops the clip, and
@@ -72,12 +78,15 @@ struct ViewJump {
     int frame{};
     std::string button{};
     std::string label{};
+    std::optional<engine::Event> press{};
 };
 
-// A small puzzle built into a clip, wired on `frame`: dials that step through their frames (wrapping),
-// a keypad that types its keys' digits into a text child, or tiles that swap frames pairwise. After every
-// press it compares with the solution; a match while the gate holds unwires it and, `delay` later, sets
-// the flag and runs the steps.
+// A small puzzle built into a clip, wired on `frame` (only while `wiredWhen` holds then; otherwise its
+// controls stay dead until the frame is entered again): dials that step through their frames (wrapping),
+// a keypad that types its keys' digits into a text child (its `clearKey` child, where given, empties
+// it), or tiles that swap frames pairwise (a second press on the selected tile only drops the
+// selection). After every press it compares with the solution; a match while the gate holds unwires it
+// and, `delay` later, sets the flag and runs the steps.
 struct ClipPuzzle {
     enum class Kind { Dials, Keypad, Tiles };
     int frame{};
@@ -90,6 +99,9 @@ struct ClipPuzzle {
     engine::Millis delay = 0;
     std::string sets{};
     std::vector<Action> then{};
+    Condition wiredWhen{};
+    std::string clearKey{};
+    std::optional<engine::Event> press{};
 };
 
 // On arriving at `frame`: children prefix1 .. prefixN show the frames of a fresh random order of 1 .. N.
@@ -126,6 +138,7 @@ struct ShellLink {
     int frame{};
     std::string button{};
     std::function<void(shell::Mainclass&)> call;
+    std::optional<engine::Event> press{};
 };
 
 // Plain steps on arriving at a frame (a played animation's blocker, stop, loop back ...).

@@ -30,6 +30,8 @@ enum class Stacking { ReuseSlot, Skip };
 // After a press on a use target: drop the selection; keep it but clear the glows when a rule fired; keep it.
 enum class AfterTarget { Drop, KeepUnlessFired, Keep };
 
+// The event each kind of control reacts to. The finer choices among the buttons fall back on `buttons`
+// where a generation does not give them; a table row may still name its own (its `press`).
 struct PressEvents {
     engine::Event buttons{};  // hotspots, back and wall-switch buttons, fixed jumps, clip buttons
     engine::Event select{};   // items in the bar
@@ -37,6 +39,19 @@ struct PressEvents {
     engine::Event target{};   // use targets
     engine::Event close{};    // panel close buttons
     engine::Event paging{};   // page arrows
+    std::optional<engine::Event> hotspots{};     // the hotspot tables of the views
+    std::optional<engine::Event> back{};         // the back button
+    std::optional<engine::Event> jumps{};        // fixed jumps
+    std::optional<engine::Event> viewButtons{};  // the other buttons of the views (Button rows)
+    std::optional<engine::Event> clipButtons{};  // buttons of scene clips (clues, view jumps, shell links)
+    std::optional<engine::Event> puzzles{};      // the controls of clip puzzles (dials, keys, tiles)
+
+    engine::Event forHotspots() const { return hotspots.value_or(buttons); }
+    engine::Event forBack() const { return back.value_or(buttons); }
+    engine::Event forJumps() const { return jumps.value_or(buttons); }
+    engine::Event forViewButtons() const { return viewButtons.value_or(buttons); }
+    engine::Event forClipButtons() const { return clipButtons.value_or(buttons); }
+    engine::Event forPuzzles() const { return puzzles.value_or(buttons); }
 };
 
 // How an inspection panel comes in and goes out. Zero seconds: at once.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,8 +29,10 @@ class PropClip : public engine::Clip {
 
   private:
     void install(const Behaviour& b);
-    // On entering `frame`, wires the child `button` (hand cursor, the room's button press) to `onPress`.
-    void wireButtonOn(int frame, const std::string& button, std::function<void()> onPress);
+    // On entering `frame`, wires the child `button` (hand cursor; `press`, else the generation's event for
+    // clip buttons) to `onPress`.
+    void wireButtonOn(int frame, const std::string& button, std::optional<engine::Event> press,
+                      std::function<void()> onPress);
 
     std::shared_ptr<const PropSpec> spec_;
     std::map<int, std::vector<std::function<void()>>> steps_;

@@ -53,8 +53,9 @@ class Room : public engine::Clip {
     // --- the framework's roles ------------------------------------------------------------------
     // Gives a thing the hand cursor and the pick-up, and hides it once taken (hideTaken); gives a use
     // target the hand cursor and the use handler. For views, scene clips and widgets alike.
-    void wireThing(engine::Clip& thing, bool hideTaken = true);
-    void wireTarget(engine::Clip& target);
+    // Both on the generation's event unless `press` names another.
+    void wireThing(engine::Clip& thing, bool hideTaken = true, std::optional<engine::Event> press = {});
+    void wireTarget(engine::Clip& target, std::optional<engine::Event> press = {});
     // A press on a thing: when the bar has room for its item, hides the thing and takes the item.
     // With a full bar nothing happens, and the thing stays on offer.
     void pickUpItem(engine::Clip& thing);

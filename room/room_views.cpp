@@ -43,7 +43,7 @@ void Room::wireBack() {
     engine::Clip* back = require(gen_.backButton);
     if (!back) return;
     back->handCursor = true;
-    back->on(gen_.press.buttons, std::string(gen_.backKey), [this] { goBack(); });
+    back->on(gen_.press.forBack(), std::string(gen_.backKey), [this] { goBack(); });
 }
 
 void Room::applyViewButtons(const std::string& label) {
@@ -64,7 +64,8 @@ void Room::wireHotspots(const HotspotTable& table) {
         if (!hotspot) continue;
         hotspot->handCursor = true;
         const Route* route = &table.routes[i];
-        hotspot->on(gen_.press.buttons, table.key, [this, route] { openHotspot(*route); });
+        hotspot->on(table.press.value_or(gen_.press.forHotspots()), table.key,
+                    [this, route] { openHotspot(*route); });
     }
 }
 
@@ -80,21 +81,22 @@ void Room::openHotspot(const Route& route) {
 void Room::wireView(const View& view) {
     for (const Wire& w : view.targets)
         if (w.when.holds(flags_))
-            if (engine::Clip* target = require(w.child)) wireTarget(*target);
+            if (engine::Clip* target = require(w.child)) wireTarget(*target, w.press);
     for (const Wire& w : view.things)
         if (w.when.holds(flags_))
-            if (engine::Clip* thing = require(w.child)) wireThing(*thing);
+            if (engine::Clip* thing = require(w.child)) wireThing(*thing, true, w.press);
     for (const FixedJump& j : view.jumps) {
         if (engine::Clip* c = require(j.child)) {
             c->handCursor = true;
-            c->on(gen_.press.buttons, j.key, [this, label = j.label] { gotoView(label); });
+            c->on(j.press.value_or(gen_.press.forJumps()), j.key,
+                  [this, label = j.label] { gotoView(label); });
         }
     }
     for (const Button& b : view.buttons) {
         if (!b.when.holds(flags_)) continue;
         if (engine::Clip* c = require(b.child)) {
             c->handCursor = true;
-            c->on(gen_.press.buttons, b.key, [this, button = &b] {
+            c->on(b.press.value_or(gen_.press.forViewButtons()), b.key, [this, button = &b] {
                 if (!button->gate.holds(flags_)) return;
                 ActionContext context{*this, *this};
                 perform(button->then, context);
@@ -103,20 +105,21 @@ void Room::wireView(const View& view) {
     }
 }
 
-void Room::wireTarget(engine::Clip& target) {
+void Room::wireTarget(engine::Clip& target, std::optional<engine::Event> press) {
     target.handCursor = true;
-    target.on(gen_.press.target, gen_.useKey.empty() ? "useHeldItem" : std::string(gen_.useKey),
+    target.on(press.value_or(gen_.press.target),
+              gen_.useKey.empty() ? "useHeldItem" : std::string(gen_.useKey),
               [this](engine::InputEvent& e) { useHeldItem(*e.currentTarget); });
 }
 
-void Room::wireThing(engine::Clip& thing, bool hideTaken) {
+void Room::wireThing(engine::Clip& thing, bool hideTaken, std::optional<engine::Event> press) {
     auto n = gen_.thing.parse(thing.name());
     if (!n) {
         runtime().diagnostics().error(symbol().name + ": '" + thing.path() + "' is not named like a thing");
         return;
     }
     thing.handCursor = true;
-    thing.on(gen_.press.pickup, gen_.pickupKey.key(*n),
+    thing.on(press.value_or(gen_.press.pickup), gen_.pickupKey.key(*n),
              [this](engine::InputEvent& e) { pickUpItem(*e.currentTarget); });
     if (hideTaken && isSet(std::string(gen_.takenPrefix) + std::to_string(*n))) thing.visible = false;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/events.h"
 #include "room/actions.h"
 #include "room/level_flags.h"
 
@@ -33,19 +34,23 @@ struct Route {
     std::vector<Alternative> alternatives{};
 };
 
-// Hotspots named prefix + n; hotspot n opens routes[n - 1].
+// Hotspots named prefix + n; hotspot n opens routes[n - 1]. Every table row of this file that wires a
+// control may name the event it reacts to (`press`); none: the generation's for that kind of control.
 struct HotspotTable {
     std::string prefix = "hit";
     std::string key = "hitfun";
     std::vector<Route> routes{};
+    std::optional<engine::Event> press{};
 };
 
 // A child the view wires (a use target or a thing), optionally only while a condition holds.
 struct Wire {
     Wire(const char* c) : child(c) {}
-    Wire(std::string c, Condition w = {}) : child(std::move(c)), when(std::move(w)) {}
+    Wire(std::string c, Condition w = {}, std::optional<engine::Event> p = {})
+        : child(std::move(c)), when(std::move(w)), press(p) {}
     std::string child{};
     Condition when{};
+    std::optional<engine::Event> press{};
 };
 
 // A child whose press always opens the same view.
@@ -53,6 +58,7 @@ struct FixedJump {
     std::string child{};
     std::string label{};
     std::string key{};
+    std::optional<engine::Event> press{};
 };
 
 // Any other pressable child of a view: its press runs the steps while the gate holds. It is wired at the
@@ -62,6 +68,7 @@ struct Button {
     std::string key{};
     Condition gate{};
     std::vector<Action> then{};
+    std::optional<engine::Event> press{};
     Condition when{};
 };
 

@@ -85,9 +85,9 @@ void escLevel2::viewEntered(const room::View& view) {
 void escLevel2::bindBackButton(const std::string& wall) {
     engine::Clip* back = find(generation().backButton);
     if (!back) return;
-    back->off(generation().press.buttons, generation().backKey);
+    back->off(generation().press.forBack(), generation().backKey);
     back->handCursor = true;
-    back->on(generation().press.buttons, wall == "pg1" ? "backbutton1" : "backbutton2",
+    back->on(generation().press.forBack(), wall == "pg1" ? "backbutton1" : "backbutton2",
              [this, wall] { backTo(wall); });
 }
 

@@ -1,0 +1,67 @@
+// Clip puzzles beyond those of the built levels: a gate read when the controls are wired, a keypad's
+// clear key, and a tile pressed twice.
+#include <gtest/gtest.h>
+
+#include "tests/room/adjusted_room.h"
+
+namespace room::test {
+namespace {
+
+class ClipPuzzleTest : public AdjustedRoomTest {
+  protected:
+    void startWith(ClipPuzzle puzzle) {
+        puzzle.frame = 1;
+        puzzle.sets = "solved";
+        startWithProp(10, {{std::move(puzzle)}}, [](RoomSetup& s) {
+            s.flags.push_back({"armed"});
+            s.flags.push_back({"solved"});
+        });
+        toCloseUp();
+    }
+    void reenter() {
+        room().goBack();
+        toCloseUp();
+    }
+};
+
+TEST_F(ClipPuzzleTest, AWiringGateLeavesTheControlsDeadUntilTheViewIsEnteredWithItSet) {
+    startWith({.controls = {"t1"}, .solution = {2}, .wiredWhen = when("armed")});
+    tap("prop.t1");
+    EXPECT_EQ(frame("prop.t1"), 1);
+    room().setFlag("armed");
+    tap("prop.t1");
+    EXPECT_EQ(frame("prop.t1"), 1) << "read when the frame is entered, not at the press";
+    reenter();
+    tap("prop.t1");
+    EXPECT_EQ(frame("prop.t1"), 2);
+    EXPECT_TRUE(room().isSet("solved"));
+}
+
+TEST_F(ClipPuzzleTest, AKeypadsClearKeyEmptiesTheDisplayForAFreshEntry) {
+    startWith({.kind = ClipPuzzle::Kind::Keypad,
+               .controls = {"key1", "key2"},
+               .display = "code_txt",
+               .code = "21",
+               .clearKey = "btn"});
+    tap("prop.key1");
+    tap("prop.key1");
+    EXPECT_EQ(clip("prop.code_txt").text(), "11");
+    tap("prop.btn");
+    EXPECT_EQ(clip("prop.code_txt").text(), "");
+    tap("prop.key2");
+    tap("prop.key1");
+    EXPECT_TRUE(room().isSet("solved"));
+}
+
+TEST_F(ClipPuzzleTest, ATilePressedAgainDropsTheSelectionSoTheNextPressSelectsAnew) {
+    startWith({.kind = ClipPuzzle::Kind::Tiles, .controls = {"t1", "t2", "t3"}, .solution = {3, 2, 1}});
+    for (const char* t : {"prop.t1", "prop.t1", "prop.t2"}) tap(t);
+    EXPECT_EQ(frame("prop.t1"), 1) << "A, A, B swaps nothing";
+    EXPECT_EQ(frame("prop.t2"), 2);
+    tap("prop.t3");
+    EXPECT_EQ(frame("prop.t2"), 3) << "B was selected, and swaps with C";
+    EXPECT_EQ(frame("prop.t3"), 2);
+}
+
+}  // namespace
+}  // namespace room::test
