@@ -129,7 +129,7 @@ void performOne(const Action& a, ActionContext& c) {
             break;
         }
         case K::If:
-            if (a.when.holds(c.room.flags())) perform(a.then, c);
+            perform(a.when.holds(c.room.flags()) ? a.then : a.otherwise, c);
             break;
         case K::Custom:
             if (a.fn) a.fn(c);
@@ -173,10 +173,11 @@ Action afterOnRoom(engine::Millis ms, std::vector<Action> then) {
     return a;
 }
 Action panelOut(int item) { return forItem(K::PanelOut, item); }
-Action onlyIf(Condition when, std::vector<Action> then) {
+Action onlyIf(Condition when, std::vector<Action> then, std::vector<Action> otherwise) {
     Action a = make(K::If, Scope::Room, {});
     a.when = std::move(when);
     a.then = std::move(then);
+    a.otherwise = std::move(otherwise);
     return a;
 }
 Action custom(std::function<void(ActionContext&)> fn, NameUse uses) {
@@ -242,6 +243,7 @@ void collect(const std::vector<Action>& actions, NameUse& use) {
         }
         collect(a.when, use);
         collect(a.then, use);
+        collect(a.otherwise, use);
     }
 }
 

@@ -20,6 +20,17 @@ constexpr PressEvents level4Presses{.buttons = Event::Down,
                                     .close = Event::Click,
                                     .paging = Event::Down,
                                     .jumps = Event::Click};
+// Levels 5 to 8: hotspots, back, things, items, targets and puzzle controls on press-down; the buttons
+// that lead to a deeper view, the views' other buttons and the scene clips' buttons on a click.
+constexpr PressEvents downClickButtons{.buttons = Event::Down,
+                                       .select = Event::Down,
+                                       .pickup = Event::Down,
+                                       .target = Event::Down,
+                                       .close = Event::Click,
+                                       .paging = Event::Down,
+                                       .jumps = Event::Click,
+                                       .viewButtons = Event::Click,
+                                       .clipButtons = Event::Click};
 
 constexpr engine::Glow glow(double alpha, double blurX, double blurY, double strength, int quality) {
     return {.color = 0xFFFFFF,
@@ -227,7 +238,7 @@ const Generation G5{
     .backPressSetsAlpha = true,
     .viewButtons = {{{"back_btn", {"bg1"}, false}}},
     .viewButtonLevels = {5, 6, 7},
-    .press = downClickClose,
+    .press = downClickButtons,
     .bar = "storagedevice",
     .slot = {"pos"},
     .item = {"stobj"},
