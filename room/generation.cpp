@@ -11,6 +11,17 @@ constexpr PressEvents allClick{Event::Click, Event::Click, Event::Click,
 constexpr PressEvents downClickClose{Event::Down, Event::Down,  Event::Down,
                                      Event::Down, Event::Click, Event::Down};
 constexpr PressEvents allDown{Event::Down, Event::Down, Event::Down, Event::Down, Event::Down, Event::Down};
+// Generation 5: as downClickClose, and the buttons inside the views and the scene clips' buttons react on a
+// click, the hotspots and the back button still on press-down.
+constexpr PressEvents g5Press{.buttons = Event::Down,
+                              .select = Event::Down,
+                              .pickup = Event::Down,
+                              .target = Event::Down,
+                              .close = Event::Click,
+                              .paging = Event::Down,
+                              .jumps = Event::Click,
+                              .viewButtons = Event::Click,
+                              .clipButtons = Event::Click};
 
 constexpr engine::Glow glow(double alpha, double blurX, double blurY, double strength, int quality) {
     return {.color = 0xFFFFFF,
@@ -218,7 +229,7 @@ const Generation G5{
     .backPressSetsAlpha = true,
     .viewButtons = {{{"back_btn", {"bg1"}, false}}},
     .viewButtonLevels = {5, 6, 7},
-    .press = downClickClose,
+    .press = g5Press,
     .bar = "storagedevice",
     .slot = {"pos"},
     .item = {"stobj"},
