@@ -38,7 +38,8 @@ bool sharesFrame(const Placement& a, const Placement& b) {
 
 void SceneLibrary::layout(const std::vector<const SceneLibrary*>& bases) {
     auto lookup = [&](const std::string& name) { return find(name, bases); };
-    for (auto& [name, parent] : symbols_) {
+    for (auto& entry : symbols_) {
+        Symbol& parent = entry.second;
         double areaW = parent.look.hasArea() ? parent.look.width : stage_.width;
         double areaH = parent.look.hasArea() ? parent.look.height : stage_.height;
         double areaX = parent.look.hasArea() ? parent.look.originX : 0;

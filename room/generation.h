@@ -84,7 +84,6 @@ struct Generation {
     BackKind back{};
     std::string_view backButton{};
     std::string_view backKey{};
-    std::string_view backBlockedBy{};  // a flag that makes the back button do nothing while set
     bool backPressSetsAlpha = false;
     std::array<ViewButtonRule, 3> viewButtons{};  // updateViewButtons
     LevelSet viewButtonLevels{};
@@ -127,6 +126,8 @@ struct Generation {
     std::string_view heldFlagPrefix{};  // a held flag per item, set by its selection
     std::string_view useKey{};
     AfterTarget afterTarget{};
+    bool missResetsScale = false;   // a target press that fires no rule first puts the held item's scale to 1
+    bool rulesReadBlocker = false;  // a rule's panel condition is whether the PanelBlocker is shown
     PanelMotion panel{};
     std::array<LevelPanelMotion, 4> panelByLevel{};
     bool openDropsSelection = false;

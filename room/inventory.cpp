@@ -117,10 +117,8 @@ void Inventory::compactPasses() {
         for (int s = 1; s <= scanTo && j == 0; ++s)
             if (!taken(s)) j = s;
         if (j == 0) continue;
-        if (j < scanTo) {
-            k = j + 1;
-            runRules(paging_.compaction);
-        }
+        if (j < gen_.compaction.ruleLimit) runRules(paging_.compaction);
+        if (j < scanTo) k = j + 1;
         // k can be left over from an earlier pass; only ever move an item down into the gap.
         if (k > j && k <= kSlots && taken(k) && slot(k).objId != 0) moveDown(k, j);
     }

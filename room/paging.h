@@ -55,7 +55,8 @@ struct Paging {
 };
 
 // How compactInventory closes a gap: one upward pass (k = 1 to 29, rules only while k < ruleLimit), or
-// `passes` passes that each move the item above the lowest empty slot (scanning 1 to scanTo) down by one.
+// `passes` passes that each move the item above the lowest empty slot j (scanning 1 to scanTo) down by
+// one, while j is below scanTo, and run the rules while j is below ruleLimit.
 enum class CompactionForm { OnePass, Passes };
 struct Compaction {
     CompactionForm form{};

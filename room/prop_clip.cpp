@@ -61,7 +61,8 @@ void PropClip::install(const Behaviour& behaviour) {
                     Room* r = room();
                     if (!r) return;
                     for (const std::string& path : b.things)
-                        if (engine::Clip* thing = require(path)) r->wireThing(*thing, b.hideTaken, b.press);
+                        if (engine::Clip* thing = require(path))
+                            r->wireThing(*thing, b.hideTaken, b.press, b.pickup);
                 });
             },
             [this](const RestoreClip& b) {
@@ -184,11 +185,19 @@ void PropClip::install(const Behaviour& behaviour) {
                                 case ClipPuzzle::Kind::Dials:
                                     c.gotoAndStop(c.currentFrame() % c.totalFrames() + 1);
                                     break;
-                                case ClipPuzzle::Kind::Keypad:
-                                    if (engine::Clip* d = require(b.display);
-                                        d && d->text().size() < b.code.size())
-                                        d->appendText(keyDigits(c.name()));
+                                case ClipPuzzle::Kind::Keypad: {
+                                    engine::Clip* d = require(b.display);
+                                    Room* room = this->room();
+                                    if (!d || !room) return;
+                                    const std::size_t typed =
+                                        b.counter.empty() ? d->text().size()
+                                                          : static_cast<std::size_t>(room->flag(b.counter));
+                                    if (typed >= b.code.size()) return;  // full: the key does nothing
+                                    d->appendText(keyDigits(c.name()));
+                                    if (!b.counter.empty())
+                                        room->setFlag(b.counter, static_cast<int>(typed) + 1);
                                     break;
+                                }
                                 case ClipPuzzle::Kind::Tiles:
                                     if (state->first == static_cast<int>(i)) {
                                         state->first = -1;
@@ -214,6 +223,8 @@ void PropClip::install(const Behaviour& behaviour) {
                         clear->handCursor = true;
                         clear->on(event, "puzzle", [this, &b] {
                             if (engine::Clip* d = require(b.display)) d->setText("");
+                            if (Room* room = this->room(); room && !b.counter.empty())
+                                room->setFlag(b.counter, 0);
                         });
                     }
                 });
@@ -248,20 +259,26 @@ void PropClip::install(const Behaviour& behaviour) {
                 std::vector<LevelEndClip::LeadIn> leadIns;
                 if (b.leadInFrame != 0) leadIns.push_back({b.leadInFrame, b.leadInMs});
                 leadIns.insert(leadIns.end(), b.leadIns.begin(), b.leadIns.end());
-                for (std::size_t i = 0; i < leadIns.size(); ++i) {
+                // A clip that has left the stage meanwhile sits out the steps it had left, so the level
+                // ends when it would have.
+                engine::Millis rest = 0;
+                for (std::size_t i = leadIns.size(); i-- > 0;) {
                     const int next = i + 1 < leadIns.size() ? leadIns[i + 1].frame : b.frame;
-                    onFrame(leadIns[i].frame, [this, next, ms = leadIns[i].ms] {
+                    onFrame(leadIns[i].frame, [this, next, ms = leadIns[i].ms, rest] {
                         Room* r = room();
                         if (!r) return;
                         stop();
-                        r->after(ms, [r, self = weak_from_this(), next] {
+                        r->after(ms, [r, self = weak_from_this(), next, rest] {
                             auto clip = self.lock();
                             if (clip && clip->onStage())
                                 clip->gotoAndStop(next);
+                            else if (rest > 0)
+                                r->after(rest, [r] { r->endLevel(); });
                             else
                                 r->endLevel();
                         });
                     });
+                    rest += leadIns[i].ms;
                 }
             },
             [this](const ShellLink& b) {

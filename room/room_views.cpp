@@ -1,4 +1,6 @@
 // Views and navigation: what every view's entry does, hotspots, fixed jumps, the back button and stack.
+#include <algorithm>
+
 #include "engine/runtime.h"
 #include "room/room.h"
 
@@ -9,7 +11,7 @@ void Room::enterView(const View& view) {
     stop();
     if (!barReady_) setUpBar();
     if (view.kind == ViewKind::Main) {
-        if (view.label == startView_) {
+        if (isStartView(view.label)) {
             if (gen_.startDelay)
                 after(*gen_.startDelay, [this] { startLevel(); });
             else
@@ -26,6 +28,10 @@ void Room::enterView(const View& view) {
     ActionContext context{*this, *this};
     perform(view.restore, context);
     viewEntered(view);
+}
+
+bool Room::isStartView(const std::string& label) const {
+    return std::find(startViews_.begin(), startViews_.end(), label) != startViews_.end();
 }
 
 void Room::wireArrows() {
@@ -93,6 +99,7 @@ void Room::wireView(const View& view) {
         }
     }
     for (const Button& b : view.buttons) {
+        if (!b.when.holds(flags_)) continue;
         if (engine::Clip* c = require(b.child)) {
             c->handCursor = true;
             c->on(b.press.value_or(gen_.press.forViewButtons()), b.key, [this, button = &b] {
@@ -111,20 +118,33 @@ void Room::wireTarget(engine::Clip& target, std::optional<engine::Event> press) 
               [this](engine::InputEvent& e) { useHeldItem(*e.currentTarget); });
 }
 
-void Room::wireThing(engine::Clip& thing, bool hideTaken, std::optional<engine::Event> press) {
+void Room::wireThing(engine::Clip& thing, bool hideTaken, std::optional<engine::Event> press,
+                     std::string_view pickup) {
     auto n = gen_.thing.parse(thing.name());
     if (!n) {
         runtime().diagnostics().error(symbol().name + ": '" + thing.path() + "' is not named like a thing");
         return;
     }
     thing.handCursor = true;
-    thing.on(press.value_or(gen_.press.pickup), gen_.pickupKey.key(*n),
-             [this](engine::InputEvent& e) { pickUpItem(*e.currentTarget); });
-    if (hideTaken && isSet(std::string(gen_.takenPrefix) + std::to_string(*n))) thing.visible = false;
+    std::string taken = std::string(gen_.takenPrefix) + std::to_string(*n);
+    const engine::Event event = press.value_or(gen_.press.pickup);
+    if (pickup.empty()) {
+        thing.on(event, gen_.pickupKey.key(*n),
+                 [this](engine::InputEvent& e) { pickUpItem(*e.currentTarget); });
+    } else {
+        const Stackable* stack = stackPickup(pickup);
+        if (!stack) {
+            runtime().diagnostics().error(symbol().name + ": no pick-up '" + std::string(pickup) + "'");
+            return;
+        }
+        taken = stack->takenPrefix + std::to_string(*n);
+        thing.on(event, stack->key,
+                 [this, stack](engine::InputEvent& e) { pickUpStacked(*stack, *e.currentTarget); });
+    }
+    if (hideTaken && isSet(taken)) thing.visible = false;
 }
 
 void Room::goBack() {
-    if (!gen_.backBlockedBy.empty() && isSet(gen_.backBlockedBy)) return;
     if (gen_.backPressSetsAlpha)
         if (engine::Clip* back = find(gen_.backButton)) back->alpha = 1;
     if (gen_.back == BackKind::Stack) {

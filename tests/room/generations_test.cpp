@@ -100,15 +100,29 @@ TEST_F(GenerationTest, LevelOneGoesBackToItsWallWithoutAStack) {
     EXPECT_EQ(view(), "bg");
 }
 
-TEST_F(GenerationTest, LevelNinesBackDoesNothingWhileStill) {
+TEST_F(GenerationTest, LevelNinesBackReadsNoFlagOfTheRoom) {
     start(9);
     toCloseUp();
-    room().setFlag("still");
-    tap("bck_btn");
-    EXPECT_EQ(view(), "z1");
-    room().setFlag("still", 0);
-    tap("bck_btn");
+    EXPECT_FALSE(room().flags().declared("still"));
+    ASSERT_TRUE(tap("bck_btn"));
     EXPECT_EQ(view(), "s1");
+}
+
+TEST_F(GenerationTest, OnlyLevelNinePutsARefusedItemBackToFullSize) {
+    for (int level : {9, 10}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        start(level);
+        toCloseUp();
+        tap(thing(2));
+        engine::Clip& item = *room().inventory().itemClip(2);
+        item.scaleX = item.scaleY = 0.5;
+        tap(itemPath(2));
+        tap("target1");  // item 2 fits no rule
+        EXPECT_EQ(item.scaleX, level == 9 ? 1 : 0.5);
+        EXPECT_EQ(item.scaleY, level == 9 ? 1 : 0.5);
+        EXPECT_EQ(room().inventory().slotOf(2), 1) << "it stays in the bar";
+        EXPECT_EQ(room().heldItem(), 0);
+    }
 }
 
 TEST_F(GenerationTest, WhatATargetPressLeavesSelected) {

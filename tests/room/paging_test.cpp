@@ -28,9 +28,10 @@ class BarTest : public RoomTest {
             room().compactInventory();
         }
     }
-    // ">" pages on, "<" back, "-N" uses up item N.
+    // ">" pages on, "<" back, "+" gives one more item, "-N" uses up item N.
     void run(const std::string& steps) {
         for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (steps[i] == '+') give(1);
             if (steps[i] == '>') room().pageNext();
             if (steps[i] == '<') room().pagePrev();
             if (steps[i] == '-') {
@@ -105,7 +106,17 @@ std::vector<VariantCases> variants() {
           {"a sixth turns next on", 6, "", 0, on, off5, {1, 0, 0, 0, 0}},
           {"one leaving six turns it off", 6, "-1", 0, off5, off5, {0, 0, 0, 0, 0}},
           {"page 1 by slot 9", 9, ">", 1, on, on, {1, 1, 0, 0, 0}},
-          {"page 1 without slot 9", 8, ">", 1, off5, on, {1, 0, 0, 0, 0}}}},
+          {"page 1 without slot 9", 8, ">", 1, off5, on, {1, 0, 0, 0, 0}},
+          {"on page 1 a pick-up turns next off while slot 11 is empty",
+           9,
+           ">+",
+           1,
+           off5,
+           on,
+           {1, 0, 0, 0, 0}},
+          {"on page 1 a pick-up keeps next on once slot 11 is taken", 10, ">+", 1, on, on, {1, 1, 0, 0, 0}},
+          {"a gap at slot 25 still refreshes the arrow", 25, ">>>>-25", 4, off5, on, {1, 1, 1, 1, 0}},
+          {"page 5 has no rule", 26, ">>>>>-1", 5, off58, on, {1, 1, 1, 1, 1}}}},
         // A: levels 6 to 8.
         {{6},
          {{"five items", 5, "", 0, off5, off58, {0, 0, 0, 0}},

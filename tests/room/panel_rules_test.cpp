@@ -83,7 +83,8 @@ TEST_F(PanelRulesTest, PanelsWithOpenFlagsOfTheirOwnOpenOverEachOtherAndKeepTheB
     EXPECT_TRUE(room().panelOpen(panel(3))) << "its flag is clear, so it opens over the first";
     close(3);
     EXPECT_FALSE(room().isSet("p10"));
-    EXPECT_FALSE(room().isSet("p9")) << "the close clears what its opening set";
+    EXPECT_TRUE(room().isSet("p9")) << "the first panel, still open, keeps the second shut";
+    EXPECT_TRUE(room().isSet("p8")) << "and itself";
     EXPECT_TRUE(room().panelOpen(panel(1)));
     EXPECT_TRUE(panelBlockerShown()) << "the first panel is still open";
     EXPECT_TRUE(root->ophide().visible);
@@ -92,6 +93,27 @@ TEST_F(PanelRulesTest, PanelsWithOpenFlagsOfTheirOwnOpenOverEachOtherAndKeepTheB
     EXPECT_FALSE(room().panelOpen());
     EXPECT_FALSE(panelBlockerShown());
     EXPECT_FALSE(root->ophide().visible);
+    EXPECT_FALSE(room().isSet("p8"));
+    EXPECT_FALSE(room().isSet("p9"));
+}
+
+TEST_F(PanelRulesTest, APanelLetsGoOfTheFlagsThatSomethingClearedWhileItWasOpen) {
+    start(9, [](RoomSetup& s) {
+        for (const char* f : {"p8", "p9"}) s.flags.push_back({f});
+        s.panels = {
+            {.item = 8, .panel = "panel1", .close = "close", .openFlag = "p8", .blocks = {"p9"}},
+            {.item = 9, .panel = "panel2", .close = "close", .openFlag = "p9", .blocks = {"p8"}},
+        };
+    });
+    for (int n : {8, 9}) room().storeItem(n);
+    open(8);
+    room().setFlag("p9", 0);  // as taking the content of a panel frees the others
+    open(9);
+    ASSERT_TRUE(room().panelOpen(panel(2)));
+    close(2);
+    EXPECT_FALSE(room().isSet("p9")) << "the first panel no longer holds it";
+    EXPECT_TRUE(room().isSet("p8")) << "its own flag it still holds";
+    close(1);
     EXPECT_FALSE(room().isSet("p8"));
 }
 
