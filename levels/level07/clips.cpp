@@ -8,6 +8,9 @@ namespace levels::level07 {
 
 using namespace room;
 
+// Buttons of scene clips react on a click.
+constexpr auto kClick = engine::Event::Click;
+
 NamedProp itemOneDrawer() { return {"dewrcopy_3455", {{PickupClip{2, {"thing1"}}}}}; }
 NamedProp itemOneTwin() { return {"Symbol1copy30_3464", {{RestoreClip{2, {"thing1"}}}}}; }
 
@@ -47,17 +50,18 @@ std::vector<NamedProp> panelClips() {
            OnFrame{5, {hideBlocker()}}, FrameFlag{5, "gap2"}, PickupClip{5, {"thing2"}}}}},
         // Item 2's case, opened in two presses; its icon pictures the items still inside.
         {"dsfcopy2_3345",
-         {{FrameFlag{1, "gap3"}, ClueToggle{1, "bok", {}, "", {toFrame(2)}}, FrameFlag{2, "gap4"},
-           ClueToggle{2, "bok1", {}, "", {toFrame(3)}}, RestoreClip{2, {"thing4", "thing5"}},
+         {{FrameFlag{1, "gap3"}, ClueToggle{1, "bok", {}, "", {toFrame(2)}, kClick}, FrameFlag{2, "gap4"},
+           ClueToggle{2, "bok1", {}, "", {toFrame(3)}, kClick}, RestoreClip{2, {"thing4", "thing5"}},
            PickupClip{3, {"thing4", "thing5"}}}}},
         {"vdfgfdg_3339", {{RestoreClip{2, {"thing4", "thing5"}}, RestoreClip{3, {"thing4", "thing5"}}}}},
         // Item 5's card: turned over, it shows the code of the lock in item 9's panel.
         {"_11copy4_3266",
-         {{ClueToggle{1, "pep", {}, "", {toFrame(2)}}, OnFrame{2, {itemTo(5, 2)}}, FrameFlag{2, "gap5"}}}},
+         {{ClueToggle{1, "pep", {}, "", {toFrame(2)}, kClick}, OnFrame{2, {itemTo(5, 2)}},
+           FrameFlag{2, "gap5"}}}},
         // Item 7's box: item 8 wakes it, and a press plays it for 3.9 s to the word of the letter wheels.
         {"xzcvxv_3436",
          {{UseTarget{1, {"hitstobj4"}}, OnFrame{1, {onlyIf(when("use4"), {hide("hitstobj4"), toFrame(2)})}},
-           FrameFlag{2, "gap8"}, ClueToggle{2, "clp", {}, "", {toFrame(3)}},
+           FrameFlag{2, "gap8"}, ClueToggle{2, "clp", {}, "", {toFrame(3)}, kClick},
            TimedSequence{3, 300, {toFrame(4)}, true}, TimedSequence{4, 300, {toFrame(5)}},
            TimedSequence{5, 300, {toFrame(6)}}, TimedSequence{6, 300, {toFrame(7)}},
            TimedSequence{7, 300, {toFrame(8)}}, TimedSequence{8, 300, {toFrame(9)}},

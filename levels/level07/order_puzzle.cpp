@@ -14,54 +14,57 @@ using namespace room;
 
 namespace {
 
+// The objects' buttons react on a click.
+constexpr auto kClick = engine::Event::Click;
+
 constexpr int kObjects = 4;
 
 struct OrderObject {
-    int number;  // the value it adds to pusharray
-    std::string symbol;
-    std::string target;
+    int number{};  // the value it adds to pusharray
+    std::string symbol{};
+    std::string target{};
     // Button k is shown on frames[k] and leads to frames[k + 1]; the last frame finishes the object.
-    std::vector<std::string> buttons;
-    std::vector<int> frames;
-    std::vector<std::string> stepFlags;  // set on arriving at frames[k]
-    int item;                            // whose icon shows the finish number
-    std::string iconText;
+    std::vector<std::string> buttons{};
+    std::vector<int> frames{};
+    std::vector<std::string> stepFlags{};  // set on arriving at frames[k]
+    int item{};                            // whose icon shows the finish number
+    std::string iconText{};
 };
 
 std::vector<OrderObject> orderObjects() {
     return {
-        {1,
-         "hgfhgf_3444",
-         "hitstobj8",
-         {"bun", "bun1", "bun2", "bun3"},
-         {2, 3, 4, 5, 7},
-         {"gap24", "gap25", "gap26", "gap27", "gap29"},
-         13,
-         "t_txt4"},
-        {2,
-         "d3e_3413",
-         "hitstobj7",
-         {"fre", "fre4", "fre6"},
-         {2, 3, 4, 6},
-         {"gap20", "gap21", "gap22", "gap23"},
-         12,
-         "t_txt3"},
-        {3,
-         "deww43_3433",
-         "hitstobj5",
-         {"ba1", "ba1a", "ba12"},
-         {2, 3, 4, 6},
-         {"gap11", "gap12", "gap13", "gap14"},
-         10,
-         "t_txt1"},
-        {4,
-         "zxcxzv_3416",
-         "hitstobj6",
-         {"ca1", "ca2", "ca3", "cat"},
-         {2, 3, 4, 5, 7},
-         {"gap15", "gap16", "gap17", "gap18", "gap19"},
-         11,
-         "t_txt2"},
+        {.number = 1,
+         .symbol = "hgfhgf_3444",
+         .target = "hitstobj8",
+         .buttons = {"bun", "bun1", "bun2", "bun3"},
+         .frames = {2, 3, 4, 5, 7},
+         .stepFlags = {"gap24", "gap25", "gap26", "gap27", "gap29"},
+         .item = 13,
+         .iconText = "t_txt4"},
+        {.number = 2,
+         .symbol = "d3e_3413",
+         .target = "hitstobj7",
+         .buttons = {"fre", "fre4", "fre6"},
+         .frames = {2, 3, 4, 6},
+         .stepFlags = {"gap20", "gap21", "gap22", "gap23"},
+         .item = 12,
+         .iconText = "t_txt3"},
+        {.number = 3,
+         .symbol = "deww43_3433",
+         .target = "hitstobj5",
+         .buttons = {"ba1", "ba1a", "ba12"},
+         .frames = {2, 3, 4, 6},
+         .stepFlags = {"gap11", "gap12", "gap13", "gap14"},
+         .item = 10,
+         .iconText = "t_txt1"},
+        {.number = 4,
+         .symbol = "zxcxzv_3416",
+         .target = "hitstobj6",
+         .buttons = {"ca1", "ca2", "ca3", "cat"},
+         .frames = {2, 3, 4, 5, 7},
+         .stepFlags = {"gap15", "gap16", "gap17", "gap18", "gap19"},
+         .item = 11,
+         .iconText = "t_txt2"},
     };
 }
 
@@ -108,7 +111,7 @@ NamedProp objectClip(const OrderObject& o) {
         if (k + 1 == steps)
             then.insert(then.end(),
                         {showItem(14), onlyIf(when({"use5", "use6", "use7", "use8"}), {hideItem(14)})});
-        b.push_back(ClueToggle{o.frames[k], o.buttons[k], {}, "", std::move(then)});
+        b.push_back(ClueToggle{o.frames[k], o.buttons[k], {}, "", std::move(then), kClick});
     }
     b.push_back(FrameFlag{o.frames[steps], o.stepFlags[steps]});
     b.push_back(OnFrame{o.frames[steps], {finish(o)}});

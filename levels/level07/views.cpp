@@ -6,6 +6,9 @@ namespace levels::level07 {
 
 using namespace room;
 
+// The buttons of the close-ups that open a deeper one react on a click; hotspots and back on press-down.
+constexpr auto kClick = engine::Event::Click;
+
 std::vector<View> views() {
     return {
         {.label = "bg1",
@@ -32,11 +35,11 @@ std::vector<View> views() {
         {.label = "zoom2", .parent = "zoom3"},
         {.label = "zoom3",
          .parent = "bg1",
-         .jumps = {{"ccc", "zoom2", "wsw"}},
+         .jumps = {{"ccc", "zoom2", "wsw", kClick}},
          .restore = {{when("open1"), {hide("ccc"), propTo("tab", 2)}}}},
         {.label = "zoom4",
          .parent = "bg1",
-         .jumps = {{"ccc1", "zoom5", "wsw1"}},
+         .jumps = {{"ccc1", "zoom5", "wsw1", kClick}},
          .restore = {{when("th3"), {hide("ccc1"), hide("thing3")}}}},
         {.label = "zoom5", .parent = "zoom4", .things = {"thing3"}},
         {.label = "zoom9",
@@ -45,7 +48,7 @@ std::vector<View> views() {
          .restore = {{when("use2"), {hide("hitstobj2"), propTo("swap", 2)}}}},
         {.label = "zoom10",
          .parent = "bg1",
-         .jumps = {{"ccc2", "zoom9", "w2sw"}},
+         .jumps = {{"ccc2", "zoom9", "w2sw", kClick}},
          .restore = {{when("use2"), {propTo("puzz", 2)}},
                      {when("open2"), {hide("ccc2"), propTo("puzz", 3)}}}},
         {.label = "zoom11",
@@ -55,20 +58,20 @@ std::vector<View> views() {
         // th26 lets the red clip's run start once, on the arrival that the car's run makes.
         {.label = "zoom12",
          .parent = "bg1",
-         .jumps = {{"ccc5", "zoom11", "wsw55"}},
+         .jumps = {{"ccc5", "zoom11", "wsw55", kClick}},
          .restore = {{when({"use3"}, {"th26"}), {set("th26"), hide("ccc5"), propTo("red", 6)}},
                      {when("gap7"), {hide("ccc5"), propTo("red", 8)}}}},
         {.label = "zoom14", .parent = "zoom15"},
         {.label = "zoom15",
          .parent = "bg1",
-         .jumps = {{"ccc6", "zoom14", "wsw66"}},
+         .jumps = {{"ccc6", "zoom14", "wsw66", kClick}},
          .restore = {{when("open3"), {hide("ccc6"), propTo("pink", 2)}}}},
         {.label = "zoom18", .parent = "bg1", .things = {"thing10", "thing11"}},
         {.label = "zoom19", .parent = "bg1", .things = {"thing12", "thing13"}},
         {.label = "zoom20", .parent = "zoom21"},
         {.label = "zoom21",
          .parent = "bg1",
-         .jumps = {{"ccc9", "zoom20", "ws99w"}},
+         .jumps = {{"ccc9", "zoom20", "ws99w", kClick}},
          .restore = {{when("open5"), {hide("ccc9"), propTo("lorry", 3)}}}},
         {.label = "zoom22",
          .parent = "bg1",

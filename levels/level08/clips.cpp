@@ -9,13 +9,16 @@ namespace levels::level08 {
 
 using namespace room;
 
+// Buttons of scene clips react on a click.
+constexpr auto kClick = engine::Event::Click;
+
 namespace {
 
 std::vector<NamedProp> machineClips() {
     return {
         // The machine: its button starts the run once; every visit rebuilds it from gap1, gap2 and gap81.
         {"kuk_3140",
-         {{ClueToggle{2, "vv", unless("gap1"), "", {hide("vv"), childTo("mac", 2)}},
+         {{ClueToggle{2, "vv", unless("gap1"), "", {hide("vv"), childTo("mac", 2)}, kClick},
            RestoreClip{2,
                        {},
                        {{when("gap1"), {hide("vv"), childTo("mac", 7)}},
@@ -24,10 +27,10 @@ std::vector<NamedProp> machineClips() {
          {{TimedSequence{2, 300, {toFrame(3)}, true}, TimedSequence{3, 300, {toFrame(4)}},
            TimedSequence{4, 300, {toFrame(5)}}, TimedSequence{5, 300, {toFrame(6)}},
            TimedSequence{6, 300, {toFrame(7)}}, OnFrame{7, {hideBlocker()}}, FrameFlag{7, "gap1"},
-           ClueToggle{7, "dust", {}, "gap81", {hide("dust"), childTo("vacam", 2)}},
+           ClueToggle{7, "dust", {}, "gap81", {hide("dust"), childTo("vacam", 2)}, kClick},
            OnFrame{7, {onlyIf(when("gap81"), {childTo("vacam", 2)})}}}}},
         {"cdfsf_3148", {{FrameFlag{2, "gap2"}, PickupClip{2, {"thing2"}}}}},
-        {"dsfdsfcopy_3142", {{RestoreClip{2, {"thing2"}}, ViewJump{2, "www", "zoom5"}}}},
+        {"dsfdsfcopy_3142", {{RestoreClip{2, {"thing2"}}, ViewJump{2, "www", "zoom5", kClick}}}},
         {"cre_2989",
          {{RestoreClip{
              2, {}, {{when("gap1"), {childTo("mac1", 7)}}, {when("gap2"), {childTo("mac1.vacam1", 2)}}}}}}},
@@ -49,8 +52,9 @@ std::vector<NamedProp> viewClips() {
         {"des_2994", {{RestoreClip{2, {"thing3", "thing4"}}}}},
         {"cdsa_3152", {{FrameFlag{2, "gap3"}}}},
         {"rftgr_3176", {{TimedSequence{.frame = 2, .ms = 300, .then = {jump("zoom13")}, .onRoom = true}}}},
-        {"dcs_3178", {{ViewJump{3, "bg2", "bg2"}}}},
-        {"_kjll_3232", {{ClueToggle{1, "tab", {}, "gap11", {toFrame(2)}}, PickupClip{2, {"thing9"}}}}},
+        {"dcs_3178", {{ViewJump{3, "bg2", "bg2", kClick}}}},
+        {"_kjll_3232",
+         {{ClueToggle{1, "tab", {}, "gap11", {toFrame(2)}, kClick}, PickupClip{2, {"thing9"}}}}},
         {"cdfsfvdsg_2969", {{RestoreClip{2, {"thing9"}}}}},
         {"fujhftgyjygfj_3208", {{PickupClip{2, {"thing7", "thing8"}}}}},
         {"bvcgbh_3088", {{RestoreClip{2, {"thing7", "thing8"}}}}},
@@ -79,14 +83,17 @@ std::vector<NamedProp> viewClips() {
 std::vector<NamedProp> panelClips() {
     return {
         {"cdsfko9irtgf_3080",
-         {{ClueToggle{1, "qq", {}, "", {toFrame(2)}}, OnFrame{2, {itemTo(3, 2)}}, FrameFlag{2, "gap5"}}}},
+         {{ClueToggle{1, "qq", {}, "", {toFrame(2)}, kClick}, OnFrame{2, {itemTo(3, 2)}},
+           FrameFlag{2, "gap5"}}}},
         // Item 4's box: its clue press shows the lock pz2 on frame 3; solved, the lock opens frame 2.
-        {"dswxd_3071", {{ClueToggle{1, "qqq", {}, "gap7", {toFrame(3)}}, PickupClip{2, {"thing5"}}}}},
+        {"dswxd_3071", {{ClueToggle{1, "qqq", {}, "gap7", {toFrame(3)}, kClick}, PickupClip{2, {"thing5"}}}}},
         {"rgrtg_3026", {{RestoreClip{2, {"thing5"}}}}},
         {"xasdsa_3077",
-         {{ClueToggle{1, "bk", {}, "gap9", {toFrame(2)}}, ClueToggle{2, "bk1", {}, "", {toFrame(3)}}}}},
+         {{ClueToggle{1, "bk", {}, "gap9", {toFrame(2)}, kClick},
+           ClueToggle{2, "bk1", {}, "", {toFrame(3)}, kClick}}}},
         {"dst4_3083",
-         {{ClueToggle{1, "qqs", {}, "", {toFrame(2)}}, OnFrame{2, {itemTo(7, 2)}}, FrameFlag{2, "gap10"}}}},
+         {{ClueToggle{1, "qqs", {}, "", {toFrame(2)}, kClick}, OnFrame{2, {itemTo(7, 2)}},
+           FrameFlag{2, "gap10"}}}},
         // The panels of items 9 and 10 hold their targets themselves.
         {"dsaf_3067",
          {{UseTarget{1, {"hitstobj4"}}, OnFrame{1, {onlyIf(when("use4"), {hide("hitstobj4")})}}}, true}},
@@ -97,8 +104,9 @@ std::vector<NamedProp> panelClips() {
          {{UseTarget{1, {"hitstobj6"}}, OnFrame{1, {onlyIf(when("use6"), {hide("hitstobj6")})}}}, true}},
         {"fcvdsf_3061",
          {{TimedSequence{3, 300, {toFrame(4)}, true}, OnFrame{4, {hideBlocker()}}, FrameFlag{4, "gap13"},
-           ClueToggle{4, "funn", {}, "gap14", {toFrame(5)}}, ClueToggle{5, "ns1", {}, "gap15", {toFrame(6)}},
-           ClueToggle{6, "ns2", {}, "", {toFrame(7)}}, TimedSequence{7, 300, {toFrame(8)}, true},
+           ClueToggle{4, "funn", {}, "gap14", {toFrame(5)}, kClick},
+           ClueToggle{5, "ns1", {}, "gap15", {toFrame(6)}, kClick},
+           ClueToggle{6, "ns2", {}, "", {toFrame(7)}, kClick}, TimedSequence{7, 300, {toFrame(8)}, true},
            TimedSequence{8, 300, {toFrame(9)}}, TimedSequence{9, 300, {toFrame(10)}},
            TimedSequence{10, 300, {toFrame(11)}}, TimedSequence{11, 300, {toFrame(12)}},
            TimedSequence{12, 300, {toFrame(13)}}, TimedSequence{13, 300, {toFrame(14)}},

@@ -7,6 +7,9 @@ namespace levels::level08 {
 
 using namespace room;
 
+// The buttons of the close-ups that open a deeper one react on a click; hotspots and back on press-down.
+constexpr auto kClick = engine::Event::Click;
+
 std::vector<View> views() {
     return {
         {.label = "bg1",
@@ -35,7 +38,7 @@ std::vector<View> views() {
         {.label = "zoom2", .parent = "zoom3"},
         {.label = "zoom3",
          .parent = "bg1",
-         .jumps = {{"ccc", "zoom2", "wrf"}},
+         .jumps = {{"ccc", "zoom2", "wrf", kClick}},
          .restore = {{when("open1"), {hide("ccc"), propTo("draw1", 2)}}}},
         {.label = "zoom4",
          .parent = "bg1",
@@ -45,7 +48,7 @@ std::vector<View> views() {
         {.label = "zoom6", .parent = "zoom7"},
         {.label = "zoom7",
          .parent = "bg1",
-         .jumps = {{"pink", "zoom6", "wrf6"}},
+         .jumps = {{"pink", "zoom6", "wrf6", kClick}},
          .restore = {{when("use2"), {hide("pink"), propTo("bx", 2)}}}},
         {.label = "zoom8", .parent = "zoom9"},
         {.label = "zoom9",
@@ -57,23 +60,23 @@ std::vector<View> views() {
          .restore = {{when("use3"), {hide("hitstobj3")}}}},
         {.label = "zoom13",
          .parent = "bg1",
-         .jumps = {{"blue", "zoom12", "trt"}},
+         .jumps = {{"blue", "zoom12", "trt", kClick}},
          .restore = {{when("use3"), {hide("blue"), propTo("know", 3)}}}},
         {.label = "zoom14", .parent = "bg2", .things = {"thing6"}},
         {.label = "zoom15",
          .parent = "bg2",
-         .jumps = {{"pho", "zoom16", "wrfww"}},
+         .jumps = {{"pho", "zoom16", "wrfww", kClick}},
          .restore = {{when("open3"), {hide("pho"), propTo("phone", 2)}}}},
         {.label = "zoom16", .parent = "zoom15"},
         {.label = "zoom18", .parent = "zoom19"},
         {.label = "zoom19",
          .parent = "bg2",
-         .jumps = {{"hme", "zoom18", "wrrr"}},
+         .jumps = {{"hme", "zoom18", "wrrr", kClick}},
          .restore = {{when("open41"), {hide("hme"), propTo("home", 2)}}}},
         {.label = "zoom21", .parent = "bg2", .restore = {{when("gap11"), {propTo("table", 2)}}}},
         {.label = "zoom23",
          .parent = "bg2",
-         .jumps = {{"kol", "zoom24", "eb"}},
+         .jumps = {{"kol", "zoom24", "eb", kClick}},
          .restore = {{when("th6"), {hide("thing6")}}, {when("open5"), {hide("kol"), propTo("cupp", 2)}}}},
         {.label = "zoom24", .parent = "zoom23"},
         {.label = "zoom25",
@@ -82,7 +85,7 @@ std::vector<View> views() {
          .restore = {{when("use5"), {hide("hitstobj5")}}}},
         {.label = "zoom26",
          .parent = "bg1",
-         .jumps = {{"brw", "zoom25", "pan"}},
+         .jumps = {{"brw", "zoom25", "pan", kClick}},
          .restore = {{when("use5"), {hide("brw"), propTo("der", 7)}},
                      {when("open1"), {propTo("tt", 2)}},
                      {when("use3"), {propTo("know1", 3)}}}},

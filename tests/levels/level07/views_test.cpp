@@ -21,6 +21,23 @@ class Level7ViewsTest : public Level7Test {
     }
 };
 
+TEST_F(Level7ViewsTest, HotspotsOpenOnPressDownAndDeeperViewsOnlyOnAFullClick) {
+    press("hit5");
+    EXPECT_EQ(view(), "zoom3") << "a hotspot reacts as soon as it is pressed";
+    runtime().pointerUp(centreOf(clip("ccc")));
+    // Pressed, then slid off before the release: nothing.
+    press("ccc");
+    runtime().pointerMove({5, 690});
+    runtime().pointerUp({5, 690});
+    EXPECT_EQ(view(), "zoom3");
+    press("ccc");
+    EXPECT_EQ(view(), "zoom3");
+    runtime().pointerUp(centreOf(clip("ccc")));
+    EXPECT_EQ(view(), "zoom2");
+    press("back_btn");
+    EXPECT_EQ(view(), "zoom3") << "back reacts on press-down";
+}
+
 TEST_F(Level7ViewsTest, TheGarageRunsOnceAndThenShowsItsEnd) {
     room().setFlag("use3");
     visit("zoom12");
