@@ -82,6 +82,9 @@ void performOne(const Action& a, ActionContext& c) {
         case K::Hide:
             if (engine::Clip* t = resolve(a, c)) t->visible = a.kind == K::Show;
             break;
+        case K::Alpha:
+            if (engine::Clip* t = resolve(a, c)) t->alpha = a.amount;
+            break;
         case K::ShowBlocker:
         case K::HideBlocker:
             c.room.showBlocker(a.kind == K::ShowBlocker);
@@ -101,6 +104,12 @@ void performOne(const Action& a, ActionContext& c) {
         case K::ShowItem:
         case K::HideItem:
             if (engine::Clip* i = c.room.inventory().itemClip(a.item)) i->visible = a.kind == K::ShowItem;
+            break;
+        case K::ItemAlpha:
+            if (engine::Clip* i = c.room.inventory().itemClip(a.item)) i->alpha = a.amount;
+            break;
+        case K::TakeItem:
+            if (c.room.canStore(a.item)) c.room.takeItem(a.item);
             break;
         case K::RemoveItem:
             c.room.consumeItem(a.item);
@@ -154,7 +163,23 @@ Action jump(std::string label) { return make(K::Jump, Scope::Room, std::move(lab
 Action hook(std::string name) { return make(K::Hook, Scope::Room, std::move(name)); }
 Action interAd() { return make(K::InterAd, Scope::Room, {}); }
 Action play() { return make(K::Play, Scope::Self, {}, 0); }
+Action alphaTo(std::string path, double alpha) {
+    Action a = make(K::Alpha, Scope::Self, std::move(path));
+    a.amount = alpha;
+    return a;
+}
+Action propAlpha(std::string path, double alpha) {
+    Action a = make(K::Alpha, Scope::Room, std::move(path));
+    a.amount = alpha;
+    return a;
+}
 Action itemTo(int item, int frame) { return forItem(K::ItemFrame, item, frame); }
+Action itemAlpha(int item, double alpha) {
+    Action a = forItem(K::ItemAlpha, item);
+    a.amount = alpha;
+    return a;
+}
+Action takeItem(int item) { return forItem(K::TakeItem, item); }
 Action showItem(int item) { return forItem(K::ShowItem, item); }
 Action hideItem(int item) { return forItem(K::HideItem, item); }
 Action removeItem(int item) { return forItem(K::RemoveItem, item); }
@@ -206,6 +231,7 @@ void collect(const std::vector<Action>& actions, NameUse& use) {
             case K::Play:
             case K::Show:
             case K::Hide:
+            case K::Alpha:
                 if (!a.name.empty())
                     use.paths.insert({a.scope, a.name});
                 else if (a.value > 0)
@@ -222,6 +248,8 @@ void collect(const std::vector<Action>& actions, NameUse& use) {
             case K::HideItem:
             case K::RemoveItem:
             case K::EmptySlot:
+            case K::ItemAlpha:
+            case K::TakeItem:
                 use.items.insert(a.item);
                 break;
             case K::Custom:

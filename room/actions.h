@@ -59,6 +59,7 @@ struct Action {
         Stop,
         Show,
         Hide,
+        Alpha,
         ShowBlocker,
         HideBlocker,
         Jump,
@@ -69,6 +70,8 @@ struct Action {
         HideItem,
         RemoveItem,
         EmptySlot,
+        ItemAlpha,
+        TakeItem,
         After,
         AfterOnRoom,
         If,
@@ -79,6 +82,7 @@ struct Action {
     std::string name{};  // flag, path (empty: the clip itself), view label or hook
     int value = 0;       // flag value, frame (0 with Play: play on from where it is) or milliseconds
     int item = 0;
+    double amount = 0;  // an alpha
     Condition when{};
     std::vector<Action> then{};
     std::function<void(ActionContext&)> fn{};
@@ -109,7 +113,12 @@ Action hideBlocker();
 Action jump(std::string label);
 Action hook(std::string name);
 Action interAd();
-Action itemTo(int item, int frame);  // the item's clip in the bar
+Action alphaTo(std::string path, double alpha);    // a child of the clip (empty: the clip itself)
+Action propAlpha(std::string path, double alpha);  // a prop of the room
+Action itemTo(int item, int frame);                // the item's clip in the bar
+Action itemAlpha(int item, double alpha);
+// The room takes the item as if its thing had been pressed (Room::takeItem), when the bar has room.
+Action takeItem(int item);
 Action showItem(int item);
 Action hideItem(int item);
 Action removeItem(int item);  // consumeItem: hidden, slot freed, gaps closed

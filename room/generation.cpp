@@ -264,6 +264,7 @@ const Generation G5{
     .ophideEveryStart = {5, 6},
     .blocker = "stop_mc",
     .endShowsBlocker = LevelSet::all(),
+    .endShowsPanelBlocker = LevelSet::all(),
 };
 
 const Generation G9{

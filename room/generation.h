@@ -148,6 +148,7 @@ struct Generation {
     std::string_view blocker{};  // the InputBlocker; empty: the room has none
     bool endHidesBar = false;    // the end frame also hides the bar and the arrows
     LevelSet endShowsBlocker{};
+    LevelSet endShowsPanelBlocker{};
     engine::Millis finishDelay = 0;  // from the end frame to finishLevel
     bool finishStopsClock = false;
 

@@ -44,6 +44,8 @@ class Room : public engine::Clip {
     const std::string& currentView() const { return currentView_; }
     // Shows or hides the InputBlocker (nothing in rooms that have none).
     void showBlocker(bool shown);
+    // Silences every sound of the game, the tune included (a room's own sound button).
+    void stopAllSounds();
     // A declared flag or a framework field by its game name (gameStart, panelvar1, scount1, inVar2,
     // pos3.objId, obj4.refid ...); nothing, and no report, for any other name.
     std::optional<int> lookup(std::string_view name) const;

@@ -1,5 +1,6 @@
 // The room's start (once per room object, and the light part at every run) and its finish.
 #include "room/room.h"
+#include "shell/services.h"
 #include "shell/shell.h"
 
 namespace room {
@@ -60,6 +61,8 @@ void Room::endLevel() {
         hideChild(gen_.prevArrow);
     }
     if (gen_.endShowsBlocker.has(level())) showBlocker(true);
+    if (gen_.endShowsPanelBlocker.has(level()) && !gen_.panelBlocker.empty())
+        if (engine::Clip* b = require(gen_.panelBlocker)) b->visible = true;
     if (r) {
         r->incFunc();
         r->scoreFunc(level());
@@ -69,6 +72,10 @@ void Room::endLevel() {
         after(gen_.finishDelay, [this] { finishLevel(); });
     else
         finishLevel();
+}
+
+void Room::stopAllSounds() {
+    if (shell::Mainclass* r = root()) r->services().sound.stopAll();
 }
 
 void Room::finishLevel() {

@@ -1,0 +1,63 @@
+// The small steps the built levels do not take: alphas, a pick-up named by its item, the end showing the
+// panel blocker, and a room silencing every sound.
+#include <gtest/gtest.h>
+
+#include "shell/shell.h"
+#include "tests/room/adjusted_room.h"
+
+namespace room::test {
+namespace {
+
+using SmallStepsTest = AdjustedRoomTest;
+
+TEST_F(SmallStepsTest, AlphaStepsReachTheClipItsPropsAndTheItems) {
+    startWithProp(10, {{ClueToggle{.frame = 1,
+                                   .button = "btn",
+                                   .then = {alphaTo("key1", 0.25), alphaTo("", 0.5),
+                                            propAlpha("target1", 0.75), itemAlpha(1, 0.4)}}}});
+    toCloseUp();
+    tap(thing(1));
+    ASSERT_TRUE(tap("prop.btn"));
+    EXPECT_EQ(clip("prop.key1").alpha, 0.25);
+    EXPECT_EQ(clip("prop").alpha, 0.5);
+    EXPECT_EQ(clip("target1").alpha, 0.75);
+    EXPECT_EQ(itemClip(1).alpha, 0.4);
+}
+
+TEST_F(SmallStepsTest, APickUpStepTakesItsItemWhenTheBarHasRoom) {
+    startWithProp(3, {{ClueToggle{.frame = 1, .button = "btn", .then = {takeItem(4)}}}});
+    toCloseUp();
+    ASSERT_TRUE(tap("prop.btn"));
+    EXPECT_TRUE(room().isSet(takenFlag(4)));
+    EXPECT_EQ(room().inventory().slotOf(4), 1);
+
+    for (int n = 5; n <= 26; ++n) room().storeItem(n);
+    room().storeItem(1);
+    room().storeItem(2);
+    ASSERT_FALSE(room().inventory().hasFreeSlot());
+    room().setFlag(takenFlag(4), 0);
+    room().consumeItem(4);
+    room().storeItem(3);
+    tap("prop.btn");
+    EXPECT_FALSE(room().isSet(takenFlag(4))) << "a full bar: nothing taken";
+}
+
+TEST_F(SmallStepsTest, TheEndOfLevelsFiveToEightShowsThePanelBlockerToo) {
+    for (int level : {5, 6, 10}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        start(level);
+        clip(std::string(gen().panelBlocker)).visible = false;
+        room().endLevel();
+        EXPECT_EQ(clip(std::string(gen().panelBlocker)).visible, level != 10);
+    }
+}
+
+TEST_F(SmallStepsTest, ARoomSilencesEverySound) {
+    start(9);
+    fakes().sound.clearCalls();
+    room().stopAllSounds();
+    EXPECT_EQ(fakes().sound.calls(), std::vector<std::string>{"stopAll"});
+}
+
+}  // namespace
+}  // namespace room::test
