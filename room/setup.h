@@ -157,6 +157,9 @@ struct RoomSetup {
     // Items whose pick-up stores them without the gap closing (and its arrow rules) that follows the
     // others' (level 9's items 3, 6, 13 and 14).
     std::vector<int> storedWithoutCompaction{};
+    // The room's removals may leave gaps in the bar that its gap closing does not close (level 7's
+    // freefun5 empties four slots and compacts once): the checks of the bar then allow them.
+    bool barKeepsGaps = false;
 };
 
 }  // namespace room
