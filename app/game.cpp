@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "levels/levels.h"
+#include "room/name_check.h"
+#include "shell/scene_needs.h"
 #include "shell/shell.h"
 #include "widgets/register.h"
 
@@ -25,6 +27,18 @@ bool loadScenes(const std::string& directory, engine::SceneLibrary& library,
     engine::LoadResult r = engine::loadSceneDirectory(directory, library);
     errors.insert(errors.end(), r.errors.begin(), r.errors.end());
     return r.ok();
+}
+
+std::vector<std::string> checkGameNeeds(const engine::SceneLibrary& library) {
+    std::vector<std::string> problems = shell::checkShellScene(library);
+    for (const room::LevelEntry& level : levels::builtInLevels()) {
+        const std::vector<room::NamedProp> clips =
+            level.clips ? level.clips() : std::vector<room::NamedProp>{};
+        for (std::string& p :
+             room::checkNames(*level.generation, level.declaration(), level.symbol, clips, library))
+            problems.push_back(std::move(p));
+    }
+    return problems;
 }
 
 }  // namespace app

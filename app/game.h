@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene.h"
 #include "engine/symbols.h"
@@ -20,5 +21,9 @@ std::string sceneDirectory();
 // Loads every scene file; false with every problem in `errors`.
 bool loadScenes(const std::string& directory, engine::SceneLibrary& library,
                 std::vector<std::string>& errors);
+
+// What the loaded scene data lacks that the shell and the built-in rooms address by name; empty when
+// the game can start on it.
+std::vector<std::string> checkGameNeeds(const engine::SceneLibrary& library);
 
 }  // namespace app

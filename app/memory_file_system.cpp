@@ -61,6 +61,25 @@ bool MemoryFileSystem::renameFile(const std::string& from, const std::string& to
 
 bool MemoryFileSystem::syncDirectory(const std::string&, std::string&) { return true; }
 
+bool MemoryFileSystem::renameNoReplace(const std::string& from, const std::string& to, bool& taken,
+                                       std::string& error) {
+    taken = files_.count(to) != 0;
+    if (taken) {
+        error = to + " exists";
+        return false;
+    }
+    return renameFile(from, to, error);
+}
+
 void MemoryFileSystem::removeFile(const std::string& path) { files_.erase(path); }
+
+std::vector<std::string> MemoryFileSystem::namesStartingWith(const std::string& dir,
+                                                             const std::string& prefix) {
+    std::vector<std::string> names;
+    const std::string stem = dir + "/" + prefix;
+    for (const auto& [path, data] : files_)
+        if (path.starts_with(stem)) names.push_back(path.substr(dir.size() + 1));
+    return names;
+}
 
 }  // namespace app

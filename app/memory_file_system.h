@@ -20,8 +20,11 @@ class MemoryFileSystem final : public platform::FileSystem {
     bool syncFile(int fd, std::string& error) override;
     bool closeFile(int fd, std::string& error) override;
     bool renameFile(const std::string& from, const std::string& to, std::string& error) override;
+    bool renameNoReplace(const std::string& from, const std::string& to, bool& taken,
+                         std::string& error) override;
     bool syncDirectory(const std::string& dir, std::string& error) override;
     void removeFile(const std::string& path) override;
+    std::vector<std::string> namesStartingWith(const std::string& dir, const std::string& prefix) override;
 
   private:
     struct Open {

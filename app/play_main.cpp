@@ -5,7 +5,8 @@
 //   plumbrook-play --monkey N [--seed N] [--level shell|1..14] [--package FILE] [--replays DIR]
 //       N random events against a fresh game for the level (every built level, the shell screens and,
 //       with a package, the downloaded level 14 when no level is given); a fault leaves a replay script
-//       in DIR. Exit 77 when the level asked for is not built into this game.
+//       in DIR. Exit 77 when the level asked for is not built into this game. --from plays a
+//       walkthrough up to LINE (or a line the seed picks) first, so random play meets late states.
 //   plumbrook-play [--scenes DIR] --check-scenes
 //       loads every scene file and reports every error.
 // --package serves that level package for levels 14 to 18 and loads it for real.
@@ -36,7 +37,9 @@ struct Options {
     std::string replays = ".";
     std::uint64_t seed = 1;
     long monkey = 0;
-    int level = -1;  // -1: every one; 0: the shell screens
+    int level = -1;    // -1: every one; 0: the shell screens
+    std::string from;  // --from FILE.play[:LINE]
+    int fromLine = 0;
     bool checkScenes = false;
     bool disturb = false;
 };
@@ -45,7 +48,7 @@ int usage(const std::string& why) {
     std::cerr << "plumbrook-play: " << why << "\n"
               << "usage: plumbrook-play [--seed N] [--scenes DIR] [--package FILE] [--disturb] FILE.play\n"
               << "       plumbrook-play --monkey N [--seed N] [--level shell|1..14] [--package FILE] "
-                 "[--replays DIR]\n"
+                 "[--replays DIR] [--from FILE.play[:LINE]]\n"
               << "       plumbrook-play [--scenes DIR] --check-scenes\n";
     return 2;
 }
@@ -86,6 +89,14 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
                 error = "--monkey needs a number of events, not '" + v + "'";
                 return false;
             }
+        } else if (a == "--from") {
+            if (!value(v)) return false;
+            const std::size_t colon = v.rfind(':');
+            o.from = v;
+            if (colon != std::string::npos && wholeNumber(v.substr(colon + 1), o.fromLine) && o.fromLine > 0)
+                o.from = v.substr(0, colon);
+            else
+                o.fromLine = 0;
         } else if (a == "--level") {
             if (!value(v)) return false;
             if (v == "shell") {
@@ -107,6 +118,7 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
     }
     if (o.monkey > 0 && !o.script.empty()) error = "--monkey plays no script";
     if (o.monkey == 0 && o.level >= 0) error = "--level goes with --monkey";
+    if (o.monkey == 0 && !o.from.empty()) error = "--from goes with --monkey";
     if (o.monkey == 0 && !o.checkScenes && o.script.empty()) error = "no script given";
     return error.empty();
 }
@@ -165,7 +177,9 @@ int playMonkey(const Options& options, const engine::SceneLibrary& library, app:
                                  built,   options.package,          options.replays};
     bool ok = true;
     for (int level : levels)
-        ok = app::soak::playMonkey(setup, {level, options.monkey, options.seed}, std::cout) && ok;
+        ok = app::soak::playMonkey(
+                 setup, {level, options.monkey, options.seed, options.from, options.fromLine}, std::cout) &&
+             ok;
     return ok ? 0 : 1;
 }
 
@@ -181,10 +195,18 @@ int main(int argc, char** argv) {
     bool loaded = app::loadScenes(options.scenes, library, errors);
     for (const auto& e : errors) std::cerr << e << '\n';
     if (options.checkScenes) {
-        std::cout << (loaded ? "scene files are sound: " + std::to_string(library.symbols().size()) +
-                                   " symbols\n"
-                             : std::to_string(errors.size()) + " problem(s) in the scene files\n");
-        return loaded ? 0 : 1;
+        if (loaded) {
+            // Sound means the game can start on it: everything it addresses by name is there.
+            for (const std::string& e : app::checkGameNeeds(library)) {
+                std::cerr << e << '\n';
+                errors.push_back(e);
+            }
+        }
+        const bool sound = errors.empty();
+        std::cout << (sound ? "scene files are sound: " + std::to_string(library.symbols().size()) +
+                                  " symbols\n"
+                            : std::to_string(errors.size()) + " problem(s) in the scene files\n");
+        return sound ? 0 : 1;
     }
     if (!loaded) return 1;
 

@@ -25,6 +25,7 @@ class VerifiedStore final : public shell::ProgressStore {
     std::optional<int> get(std::string_view key) const override { return store_.get(key); }
     void set(std::string_view key, int value) override { store_.set(key, value); }
     bool flush() override;
+    std::string takeNotice() override { return store_.takeNotice(); }
 
   private:
     platform::FileSystem& fs_;

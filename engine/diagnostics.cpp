@@ -20,4 +20,11 @@ void Diagnostics::trace(const std::string& message) const {
         std::cerr << "trace: " << message << '\n';
 }
 
+void Diagnostics::notice(const std::string& message) const {
+    if (sink_)
+        sink_(message);
+    else
+        std::cerr << message << '\n';
+}
+
 }  // namespace engine

@@ -14,6 +14,9 @@ class Diagnostics {
 
     void error(std::string message);
     void trace(const std::string& message) const;
+    // A line for whoever runs the game (stderr by default): something went wrong outside the game's
+    // own code, such as a failed download. Not a fault of the game, so not counted.
+    void notice(const std::string& message) const;
 
     const std::vector<std::string>& errors() const { return errors_; }
     void clear() { errors_.clear(); }

@@ -1,9 +1,13 @@
 #include "engine/scene.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 namespace engine {
@@ -45,6 +49,18 @@ const Symbol* SceneLibrary::find(const std::string& name,
     return s;
 }
 
+bool SceneLibrary::hasPath(const Symbol& from, std::string_view path, std::optional<int> frame) const {
+    const std::size_t dot = path.find('.');
+    const std::string_view head = path.substr(0, dot);
+    const std::string_view rest = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
+    for (const Placement& p : from.children) {
+        if (p.name != head || (frame && !p.spans(*frame))) continue;
+        if (rest.empty()) return true;
+        if (const Symbol* s = find(p.symbol); s && hasPath(*s, rest)) return true;
+    }
+    return false;
+}
+
 void SceneLibrary::add(std::map<std::string, Symbol> symbols, std::vector<std::string>& errors) {
     for (auto& [name, symbol] : symbols) {
         auto existing = symbols_.find(name);
@@ -57,8 +73,76 @@ void SceneLibrary::add(std::map<std::string, Symbol> symbols, std::vector<std::s
     }
 }
 
+namespace {
+
+// A symbol that holds itself would be built for ever, and a very deep or very wide tree of symbols
+// runs out of stack or memory when it is built: the loader refuses both, so the runtime never meets them.
+constexpr int kMaxNesting = 64;
+constexpr std::uint64_t kMaxClips = 200000;
+
+class NestingCheck {
+  public:
+    NestingCheck(const SceneLibrary& library, const std::vector<const SceneLibrary*>& bases,
+                 std::vector<std::string>& errors)
+        : library_(library), bases_(bases), errors_(errors) {}
+
+    void check(const Symbol& symbol) {
+        const Tree tree = visit(symbol, 0);
+        const std::string where = symbol.file + ": symbol '" + symbol.name + "'";
+        if (tree.depth > kMaxNesting && !reportedDepth_) {
+            errors_.push_back(where + ": nests clips more than " + std::to_string(kMaxNesting) + " deep");
+            reportedDepth_ = true;
+        }
+        if (tree.clips > kMaxClips && !reportedClips_) {
+            errors_.push_back(where + ": would create more than " + std::to_string(kMaxClips) + " clips");
+            reportedClips_ = true;
+        }
+    }
+
+  private:
+    struct Tree {
+        int depth = 1;
+        std::uint64_t clips = 1;  // saturates just above the limit
+    };
+
+    Tree visit(const Symbol& symbol, int depth) {
+        if (auto it = done_.find(symbol.name); it != done_.end()) return it->second;
+        if (depth > kMaxNesting) return {kMaxNesting + 1, kMaxClips + 1};
+        open_.insert(symbol.name);
+        Tree tree;
+        for (const Placement& p : symbol.children) {
+            const Symbol* child = library_.find(p.symbol, bases_);
+            if (!child) continue;  // reported with the placement
+            if (open_.count(child->name)) {
+                errors_.push_back(symbol.file + ": symbol '" + symbol.name + "': child '" + p.name +
+                                  "' is a '" + child->name + "', which holds '" + symbol.name +
+                                  "' again: a symbol cannot contain itself");
+                continue;
+            }
+            const Tree sub = visit(*child, depth + 1);
+            tree.depth = std::max(tree.depth, sub.depth + 1);
+            tree.clips = std::min(kMaxClips + 1, tree.clips + sub.clips);
+        }
+        open_.erase(symbol.name);
+        done_.emplace(symbol.name, tree);
+        return tree;
+    }
+
+    const SceneLibrary& library_;
+    const std::vector<const SceneLibrary*>& bases_;
+    std::vector<std::string>& errors_;
+    std::map<std::string, Tree> done_;
+    std::set<std::string> open_;
+    bool reportedDepth_ = false;
+    bool reportedClips_ = false;
+};
+
+}  // namespace
+
 void SceneLibrary::validate(std::vector<std::string>& errors,
                             const std::vector<const SceneLibrary*>& bases) const {
+    NestingCheck nesting(*this, bases, errors);
+    for (const auto& [name, symbol] : symbols_) nesting.check(symbol);
     for (const auto& [name, symbol] : symbols_) {
         std::string where = symbol.file + ": symbol '" + name + "'";
         for (const auto& [label, frame] : symbol.labels)
@@ -86,6 +170,29 @@ void SceneLibrary::validate(std::vector<std::string>& errors,
 
 namespace {
 
+// No position, size, scale or angle of a 2D stage comes near this; a larger value is a mistake, and
+// keeping it out keeps the layout's arithmetic exact.
+constexpr double kMaxMagnitude = 1e6;
+
+std::string magnitude() { return std::to_string(static_cast<long long>(kMaxMagnitude)); }
+std::string intRange() {
+    return std::to_string(std::numeric_limits<int>::min()) + " to " +
+           std::to_string(std::numeric_limits<int>::max());
+}
+
+// A JSON whole number that fits an int; nlohmann would wrap a larger one silently.
+std::optional<int> wholeNumber(const json& j) {
+    if (j.is_number_unsigned()) {
+        const auto v = j.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(v);
+    }
+    if (!j.is_number_integer()) return std::nullopt;
+    const auto v = j.get<std::int64_t>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(v);
+}
+
 // Reads one JSON object's fields, collecting every problem with the path that leads to it.
 class Reader {
   public:
@@ -110,12 +217,21 @@ class Reader {
             return false;
         }
         if constexpr (std::is_integral_v<T>) {
-            if (!it->is_number_integer()) {
-                fail(field, "expected a whole number");
+            const std::optional<int> whole = wholeNumber(*it);
+            if (!whole) {
+                fail(field, it->is_number_integer() ? "a whole number outside " + intRange()
+                                                    : "expected a whole number");
                 return false;
             }
+            out = *whole;
+        } else {
+            const double v = it->get<double>();
+            if (!(std::abs(v) <= kMaxMagnitude)) {
+                fail(field, "a number outside -" + magnitude() + " to " + magnitude());
+                return false;
+            }
+            out = v;
         }
-        out = it->get<T>();
         return true;
     }
     bool boolean(const json& obj, const char* field, bool& out) {
@@ -226,14 +342,13 @@ void readPlacement(const json& j, Placement& p, Reader& r) {
     if (!r.text(j, "name", p.name) || p.name.empty()) r.fail("name", "missing");
     if (!r.text(j, "symbol", p.symbol) || p.symbol.empty()) r.fail("symbol", "missing");
     if (auto it = j.find("frames"); it != j.end()) {
-        if (it->is_number_integer()) {
-            p.firstFrame = p.lastFrame = it->get<int>();
-        } else if (it->is_array() && it->size() == 2 && (*it)[0].is_number_integer() &&
-                   (*it)[1].is_number_integer()) {
-            p.firstFrame = (*it)[0].get<int>();
-            p.lastFrame = (*it)[1].get<int>();
+        if (const std::optional<int> one = wholeNumber(*it)) {
+            p.firstFrame = p.lastFrame = *one;
+        } else if (it->is_array() && it->size() == 2 && wholeNumber((*it)[0]) && wholeNumber((*it)[1])) {
+            p.firstFrame = *wholeNumber((*it)[0]);
+            p.lastFrame = *wholeNumber((*it)[1]);
         } else {
-            r.fail("frames", "expected a frame number or [first, last]");
+            r.fail("frames", "expected a frame number or [first, last] within " + intRange());
         }
     }
     double v = 0;
@@ -265,10 +380,10 @@ void readSymbol(const json& j, Symbol& s, Reader& r) {
             r.fail("labels", "expected an object of label to frame");
         else
             for (auto l = it->begin(); l != it->end(); ++l) {
-                if (!l->is_number_integer())
-                    r.fail("labels." + l.key(), "expected a frame number");
+                if (const std::optional<int> frame = wholeNumber(*l))
+                    s.labels[l.key()] = *frame;
                 else
-                    s.labels[l.key()] = l->get<int>();
+                    r.fail("labels." + l.key(), "expected a frame number within " + intRange());
             }
     }
     r.boolean(j, "autoplay", s.autoplay);
@@ -300,7 +415,7 @@ LoadResult parseSceneFile(const std::string& file, const std::string& text, Scen
     json doc;
     try {
         doc = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a syntax error, or a number no double can hold (1e400)
         result.errors.push_back(file + ": not valid JSON: " + e.what());
         return result;
     }

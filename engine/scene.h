@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -76,6 +77,9 @@ class SceneLibrary {
     const Symbol* find(const std::string& name, const std::vector<const SceneLibrary*>& bases) const;
     const std::map<std::string, Symbol>& symbols() const { return symbols_; }
     const StageSettings& stage() const { return stage_; }
+    // Whether a dotted path of instance names ("optionsPanel.sound") leads to a placement below `from`,
+    // its first name placed on `frame` (any frame when none), the rest on any frame of their parents.
+    bool hasPath(const Symbol& from, std::string_view path, std::optional<int> frame = std::nullopt) const;
 
     // Adds every symbol of a parsed file; errors (name clashes, bad fields) are appended to `errors`.
     void add(std::map<std::string, Symbol> symbols, std::vector<std::string>& errors);

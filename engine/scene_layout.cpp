@@ -1,5 +1,6 @@
 // Automatic placement of children the scene data leaves without a position, so that every view can be
 // played with placeholder art: first fit in reading order, clear of every sibling that shares a frame.
+#include <cmath>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -21,6 +22,14 @@ Rect rectOf(const Placement& p, const Symbol* child, double x, double y) {
     return Transform::of(x, y, p.scaleX, p.scaleY, p.rotation).map({ox, oy, w, h});
 }
 
+// How many steps of kStep from `start` stay at or before `end`, at most kMaxSteps.
+long stepsWithin(double start, double end) {
+    constexpr long kMaxSteps = 4096;
+    if (!(end >= start)) return 0;
+    const double steps = std::floor((end - start) / kStep) + 1;
+    return steps >= kMaxSteps ? kMaxSteps : static_cast<long>(steps);
+}
+
 bool sharesFrame(const Placement& a, const Placement& b) {
     return a.firstFrame <= b.lastFrame && b.firstFrame <= a.lastFrame;
 }
@@ -29,7 +38,8 @@ bool sharesFrame(const Placement& a, const Placement& b) {
 
 void SceneLibrary::layout(const std::vector<const SceneLibrary*>& bases) {
     auto lookup = [&](const std::string& name) { return find(name, bases); };
-    for (auto& [name, parent] : symbols_) {
+    for (auto& entry : symbols_) {
+        Symbol& parent = entry.second;
         double areaW = parent.look.hasArea() ? parent.look.width : stage_.width;
         double areaH = parent.look.hasArea() ? parent.look.height : stage_.height;
         double areaX = parent.look.hasArea() ? parent.look.originX : 0;
@@ -58,17 +68,20 @@ void SceneLibrary::layout(const std::vector<const SceneLibrary*>& bases) {
             Rect probe = rectOf(p, child, 0, 0);
             double fromX = p.x.value_or(areaX + kGap - probe.left);
             double fromY = p.y.value_or(areaY + kGap - probe.top);
+            // Counted steps, not a coordinate stepped on: the search ends whatever the numbers are.
+            const long rows = p.y ? 1 : stepsWithin(fromY + probe.bottom(), areaY + areaH);
+            const long columns = p.x ? 1 : stepsWithin(fromX + probe.right(), areaX + areaW);
             double x = fromX, y = fromY;
             bool found = false;
-            for (double ty = fromY; !found && (p.y ? ty == fromY : ty + probe.bottom() <= areaY + areaH);
-                 ty += kStep)
-                for (double tx = fromX; !found && (p.x ? tx == fromX : tx + probe.right() <= areaX + areaW);
-                     tx += kStep)
+            for (long row = 0; !found && row < rows; ++row)
+                for (long column = 0; !found && column < columns; ++column) {
+                    const double tx = fromX + column * kStep, ty = fromY + row * kStep;
                     if (clear(rectOf(p, child, tx, ty))) {
                         x = tx;
                         y = ty;
                         found = true;
                     }
+                }
             p.x = x;
             p.y = y;
             taken[i] = rectOf(p, child, x, y);

@@ -37,12 +37,36 @@ struct EasyDeleter {
     void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
 };
 
-shell::DownloadResult failed(std::string error) { return shell::DownloadResult{false, std::move(error), {}}; }
+// A server that sends less than this many bytes a second for the stall time has stalled.
+constexpr long kStallBytesPerSecond = 1;
+constexpr long kConnectSeconds = 30;
 
-shell::DownloadResult fetch(const std::string& url, std::size_t maxBytes,
+shell::DownloadResult failed(std::string error, shell::DownloadFailure failure) {
+    return shell::DownloadResult{false, std::move(error), {}, failure};
+}
+
+shell::DownloadFailure failureOf(CURLcode code) {
+    switch (code) {
+        case CURLE_OPERATION_TIMEDOUT:
+            return shell::DownloadFailure::TooSlow;
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_CONNECT:
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_SEND_ERROR:
+        case CURLE_GOT_NOTHING:
+        case CURLE_PARTIAL_FILE:
+            return shell::DownloadFailure::NoConnection;
+        default:
+            return shell::DownloadFailure::ServerError;
+    }
+}
+
+shell::DownloadResult fetch(const std::string& url, std::size_t maxBytes, long stallSeconds,
                             const std::atomic<bool>& cancelled) {
     std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
-    if (!curl) return failed("cannot start a download");
+    if (!curl) return failed("cannot start a download", shell::DownloadFailure::NoConnection);
     Sink sink{{}, maxBytes};
     char errorBuffer[CURL_ERROR_SIZE] = {};
     CURL* c = curl.get();
@@ -61,16 +85,23 @@ shell::DownloadResult fetch(const std::string& url, std::size_t maxBytes,
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, checkCancelled);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &cancelled);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, kStallBytesPerSecond);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, stallSeconds);
 
     const CURLcode code = curl_easy_perform(c);
-    if (cancelled) return failed("cancelled");
+    if (cancelled) return failed("cancelled", shell::DownloadFailure::NoConnection);
     if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
-        return failed("larger than " + std::to_string(maxBytes) + " bytes");
+        return failed("larger than " + std::to_string(maxBytes) + " bytes", shell::DownloadFailure::TooLarge);
     }
-    if (code != CURLE_OK) return failed(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
+    if (code != CURLE_OK)
+        return failed(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code), failureOf(code));
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
-    if (status < 200 || status > 299) return failed("HTTP " + std::to_string(status));
+    if (status == 404 || status == 410)
+        return failed("HTTP " + std::to_string(status), shell::DownloadFailure::NotFound);
+    if (status < 200 || status > 299)
+        return failed("HTTP " + std::to_string(status), shell::DownloadFailure::ServerError);
     return shell::DownloadResult{true, {}, std::move(sink.bytes)};
 }
 
@@ -110,8 +141,8 @@ void CurlDownloader::deliver(const std::weak_ptr<Shared>& weak, Id id, shell::Do
     transfer.done(std::move(result));
 }
 
-CurlDownloader::CurlDownloader(shell::EventLoop& loop, std::size_t maxBytes)
-    : loop_(loop), maxBytes_(maxBytes), shared_(std::make_shared<Shared>()) {
+CurlDownloader::CurlDownloader(shell::EventLoop& loop, std::size_t maxBytes, long stallSeconds)
+    : loop_(loop), maxBytes_(maxBytes), stallSeconds_(stallSeconds), shared_(std::make_shared<Shared>()) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
 }
 
@@ -132,9 +163,9 @@ shell::Downloader::Id CurlDownloader::get(const std::string& url, Done done) {
                       {}};
     // The worker touches only the loop (safe from any thread) and a weak handle to the transfers.
     transfer.worker = std::thread([&loop = loop_, weak = std::weak_ptr<Shared>(shared_), id, url,
-                                   maxBytes = maxBytes_, cancelled = transfer.cancelled,
-                                   finished = transfer.finished] {
-        shell::DownloadResult result = fetch(url, maxBytes, *cancelled);
+                                   maxBytes = maxBytes_, stallSeconds = stallSeconds_,
+                                   cancelled = transfer.cancelled, finished = transfer.finished] {
+        shell::DownloadResult result = fetch(url, maxBytes, stallSeconds, *cancelled);
         loop.post([weak, id, result = std::move(result)]() mutable { deliver(weak, id, std::move(result)); });
         finished->store(true);
     });

@@ -14,8 +14,12 @@ class CurlDownloader final : public shell::Downloader {
   public:
     static constexpr std::size_t kDefaultMaxBytes = 64u * 1024u * 1024u;
 
+    // A server that sends under a byte a second for this long has stalled, and the download fails.
+    static constexpr long kDefaultStallSeconds = 30;
+
     // `loop` must outlive this downloader. Larger bodies than `maxBytes` fail.
-    explicit CurlDownloader(shell::EventLoop& loop, std::size_t maxBytes = kDefaultMaxBytes);
+    explicit CurlDownloader(shell::EventLoop& loop, std::size_t maxBytes = kDefaultMaxBytes,
+                            long stallSeconds = kDefaultStallSeconds);
     // Cancels what is under way and waits for the workers to stop.
     ~CurlDownloader() override;
     CurlDownloader(const CurlDownloader&) = delete;
@@ -33,6 +37,7 @@ class CurlDownloader final : public shell::Downloader {
 
     shell::EventLoop& loop_;
     std::size_t maxBytes_;
+    long stallSeconds_;
     std::shared_ptr<Shared> shared_;
     Id nextId_ = 1;
 };

@@ -9,6 +9,13 @@ namespace platform {
 
 namespace {
 
+// What the player is told, once each run at most.
+constexpr const char* kDamaged =
+    "Your saved progress was damaged. It is kept aside, and the game starts afresh.";
+constexpr const char* kUnreadable =
+    "Your saved progress could not be read, so this game's progress will not be saved.";
+constexpr const char* kUnsaved = "Your progress cannot be saved on this computer right now.";
+
 // The file holds 37 short lines; anything much larger is not ours.
 constexpr std::size_t kMaxFileSize = 64 * 1024;
 
@@ -48,6 +55,8 @@ struct Parsed {
 // the player the rest of their progress.
 Parsed parse(std::string_view text) {
     Parsed result;
+    // Every save writes at least one line, so an empty file is a save that never reached the disk.
+    if (text.empty()) return {true, "it is empty", {}, {}};
     if (text.size() > kMaxFileSize) return {true, "larger than a progress file can be", {}, {}};
     int lineNumber = 0;
     while (!text.empty()) {
@@ -90,6 +99,7 @@ FileStore::FileStore(std::string dir, std::string name, FileSystem& fs, Report r
         return;
     }
     path_ = dir_ + "/" + name_;
+    removeStaleTemporaries();
     read();
 }
 
@@ -107,6 +117,7 @@ void FileStore::read() {
         report_("plumbrook: cannot read the saved progress (" + error +
                 "); starting without it, and this run's progress will not be saved");
         failureReported_ = true;
+        notice_ = kUnreadable;
         return;
     }
     Parsed parsed = parse(*text);
@@ -118,15 +129,38 @@ void FileStore::read() {
     values_ = std::move(parsed.values);
 }
 
+// A save killed before its rename leaves its temporary file behind; nothing else writes these names.
+void FileStore::removeStaleTemporaries() {
+    for (const std::string& name : fs_.namesStartingWith(dir_, temporaryPrefix()))
+        fs_.removeFile(dir_ + "/" + name);
+}
+
+std::string FileStore::temporaryPrefix() const { return name_ + ".tmp-"; }
+
+// Each damaged file gets a name of its own (Corvane.damaged, Corvane.damaged-2, ...): an earlier copy
+// may still hold progress the player wants back.
 void FileStore::setAside(const std::string& why) {
-    const std::string aside = path_ + ".damaged";
+    constexpr int kMaxCopies = 1000;
+    std::string aside;
     std::string error;
-    if (fs_.renameFile(path_, aside, error)) {
+    bool moved = false;
+    for (int copy = 1; copy <= kMaxCopies && !moved; ++copy) {
+        aside = path_ + ".damaged" + (copy == 1 ? "" : "-" + std::to_string(copy));
+        bool taken = false;
+        moved = fs_.renameNoReplace(path_, aside, taken, error);
+        if (!moved && !taken) break;
+    }
+    notice_ = kDamaged;
+    if (moved) {
         report_("plumbrook: the saved progress in " + path_ + " is damaged (" + why + "); moved it to " +
                 aside + " and starting without saved progress");
     } else {
         report_("plumbrook: the saved progress in " + path_ + " is damaged (" + why +
-                ") and could not be set aside (" + error + "); starting without saved progress");
+                ") and could not be set aside (" + error +
+                "); starting without saved progress, and this run's progress will not be saved");
+        cannotSave_ = "the damaged progress file could not be set aside";
+        failureReported_ = true;
+        notice_ = kUnreadable;
     }
 }
 
@@ -142,6 +176,7 @@ bool FileStore::fail(const std::string& error) {
     if (!failureReported_) {
         report_("plumbrook: cannot save progress (" + error + "); the game goes on without saving");
         failureReported_ = true;
+        notice_ = kUnsaved;
     }
     return false;
 }
@@ -154,7 +189,7 @@ bool FileStore::flush() {
     std::string error;
     if (!fs_.makeDirectories(dir_, error)) return fail(error);
     std::string temporary;
-    const int fd = fs_.createTemporary(dir_, name_ + ".tmp-", temporary, error);
+    const int fd = fs_.createTemporary(dir_, temporaryPrefix(), temporary, error);
     if (fd < 0) return fail(error);
     // The old file stays in place until the new one is whole on the disk.
     bool written = fs_.writeAll(fd, text, error) && fs_.syncFile(fd, error);

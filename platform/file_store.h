@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/file_system.h"
 #include "shell/services.h"
@@ -22,12 +23,15 @@ class FileStore final : public shell::ProgressStore {
     std::optional<int> get(std::string_view key) const override;
     void set(std::string_view key, int value) override;
     bool flush() override;
+    std::string takeNotice() override { return std::exchange(notice_, {}); }
 
     static bool isProgressKey(std::string_view key);
     const std::string& path() const { return path_; }
 
   private:
     void read();
+    void removeStaleTemporaries();
+    std::string temporaryPrefix() const;
     void setAside(const std::string& why);
     bool fail(const std::string& error);
 
@@ -41,6 +45,7 @@ class FileStore final : public shell::ProgressStore {
     // must not be replaced by what this run knows.
     std::string cannotSave_;
     bool failureReported_ = false;
+    std::string notice_;
 };
 
 }  // namespace platform

@@ -1,11 +1,14 @@
 #include "platform/file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -21,9 +24,16 @@ std::string describe(const char* what, const std::string& path) {
 std::optional<std::string> PosixFileSystem::readFile(const std::string& path, std::size_t limit,
                                                      std::string& error) {
     error.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so a FIFO put at the path cannot hold the game in open(); fstat then refuses it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         if (errno != ENOENT) error = describe("cannot open", path);
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = path + " is not a regular file";
+        ::close(fd);
         return std::nullopt;
     }
     std::string data;
@@ -121,6 +131,28 @@ bool PosixFileSystem::syncDirectory(const std::string& dir, std::string& error) 
     return ok;
 }
 
+bool PosixFileSystem::renameNoReplace(const std::string& from, const std::string& to, bool& taken,
+                                      std::string& error) {
+    taken = false;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    taken = errno == EEXIST;
+    error = describe("cannot move to", to);
+    return false;
+}
+
 void PosixFileSystem::removeFile(const std::string& path) { ::unlink(path.c_str()); }
+
+std::vector<std::string> PosixFileSystem::namesStartingWith(const std::string& dir,
+                                                            const std::string& prefix) {
+    std::vector<std::string> names;
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return names;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view name = e->d_name;
+        if (name.starts_with(prefix)) names.emplace_back(name);
+    }
+    ::closedir(d);
+    return names;
+}
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -13,8 +14,8 @@ class FileSystem {
     virtual ~FileSystem() = default;
 
     // The contents, read up to one byte past `limit` so the caller can tell a file that is too large;
-    // nullopt with `error` set when the file cannot be read, and with `error` empty when it does not
-    // exist.
+    // nullopt with `error` set when the file cannot be read or is not a regular file (a FIFO or a device
+    // is refused without waiting on it), and with `error` empty when it does not exist.
     virtual std::optional<std::string> readFile(const std::string& path, std::size_t limit,
                                                 std::string& error) = 0;
     // Creates the directory and its parents (mode 0700 for those it makes).
@@ -29,9 +30,14 @@ class FileSystem {
     virtual bool closeFile(int fd, std::string& error) = 0;
     // Replaces `to` atomically.
     virtual bool renameFile(const std::string& from, const std::string& to, std::string& error) = 0;
+    // Renames only where nothing is at `to`; `taken` tells that something was.
+    virtual bool renameNoReplace(const std::string& from, const std::string& to, bool& taken,
+                                 std::string& error) = 0;
     // Makes a rename in `dir` durable.
     virtual bool syncDirectory(const std::string& dir, std::string& error) = 0;
     virtual void removeFile(const std::string& path) = 0;
+    // The names in `dir` that start with `prefix`; none when it cannot be read.
+    virtual std::vector<std::string> namesStartingWith(const std::string& dir, const std::string& prefix) = 0;
 };
 
 class PosixFileSystem final : public FileSystem {
@@ -45,8 +51,11 @@ class PosixFileSystem final : public FileSystem {
     bool syncFile(int fd, std::string& error) override;
     bool closeFile(int fd, std::string& error) override;
     bool renameFile(const std::string& from, const std::string& to, std::string& error) override;
+    bool renameNoReplace(const std::string& from, const std::string& to, bool& taken,
+                         std::string& error) override;
     bool syncDirectory(const std::string& dir, std::string& error) override;
     void removeFile(const std::string& path) override;
+    std::vector<std::string> namesStartingWith(const std::string& dir, const std::string& prefix) override;
 };
 
 }  // namespace platform

@@ -63,10 +63,7 @@ void Room::endLevel() {
     if (gen_.endShowsBlocker.has(level())) showBlocker(true);
     if (gen_.endShowsPanelBlocker.has(level()) && !gen_.panelBlocker.empty())
         if (engine::Clip* b = require(gen_.panelBlocker)) b->visible = true;
-    if (r) {
-        r->incFunc();
-        r->scoreFunc(level());
-    }
+    if (r) r->completeLevel(level());
     // On the room, not on the exit clip: leaving the exit's view must not stop the level from ending.
     if (gen_.finishDelay > 0)
         after(gen_.finishDelay, [this] { finishLevel(); });

@@ -31,7 +31,10 @@ class DownloadedLevel {
     // Whether the module offers everything this game needs; says why not.
     bool usable(const PlumbrookLevelPackage& package);
     void present(std::unique_ptr<LevelModule> module);
-    void fail(const std::string& why);
+    // Tells the player why the level cannot start (and the log the details), and offers to try again.
+    void fail(const std::string& tellPlayer, const std::string& details);
+    void showProblem(const std::string& text);
+    void retry();
 
     Mainclass& root_;
     engine::Clip& container_;

@@ -12,6 +12,7 @@ using engine::Event;
 namespace {
 
 constexpr engine::Millis kClockTickMs = 1000;
+constexpr engine::Millis kNoticeMs = 8000;
 constexpr double kFieldOfView = 100.925968;
 constexpr engine::Point kProjectionCentre{275, 200};
 
@@ -51,24 +52,47 @@ void Mainclass::addedToStage() {
     services_.lifecycle.alignStageTopLeft();
     services_.lifecycle.scaleStageExactFit();
     services_.lifecycle.enterFullScreen();
+    tellStoreNotice();
     runtime().perspective = engine::Perspective{kFieldOfView, kProjectionCentre};
 }
 
 // --- members the rooms use ------------------------------------------------------------------------
 
-void Mainclass::incFunc() { saveProgress(services_.store, lev, selectCnt, clocks_); }
+void Mainclass::incFunc() {
+    saveProgress(services_.store, lev, selectCnt, clocks_, Flush::Now);
+    tellStoreNotice();
+}
+
+// Trouble with the saved progress goes to stderr too, which a player who starts the game from a
+// desktop menu never sees: it is said on screen as well, for a while, over whatever is shown.
+void Mainclass::tellStoreNotice() {
+    const std::string notice = services_.store.takeNotice();
+    engine::Clip* text = child("notice_txt");
+    if (notice.empty() || !text) return;
+    text->setText(notice);
+    text->visible = true;
+    after(kNoticeMs, [this] {
+        if (engine::Clip* shown = child("notice_txt")) shown->visible = false;
+    });
+}
+
+void Mainclass::completeLevel(int level) {
+    saveProgress(services_.store, lev, selectCnt, clocks_, Flush::Later);
+    scoreFunc(level);
+}
 
 void Mainclass::scoreFunc(int level) {
     if (!isLevelNumber(level)) {
         runtime().diagnostics().error("scoreFunc: no level " + std::to_string(level));
         return;
     }
-    if (level >= kFirstDownloadedLevel && level < kLastLevel) incFunc();
+    if (level >= kFirstDownloadedLevel && level < kLastLevel)
+        saveProgress(services_.store, lev, selectCnt, clocks_, Flush::Later);
     stopClock(level);
     clocks_.score(level);
     if (level == lev) levelScored_ = true;
-    // Saved at once: otherwise the score lives only in memory until the next level's save, and is
-    // lost when the game is quit before it.
+    // The level's end is one save: the next tile, the level's time and its score together, so a game
+    // killed at any moment keeps all of them or none (and the score is not left in memory only).
     incFunc();
 }
 

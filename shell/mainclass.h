@@ -41,9 +41,14 @@ class Mainclass : public engine::Clip {
     // Saves progress: opens tile lev + 1, keeps the first positive score and time of every level for
     // good, and flushes the store.
     void incFunc();
-    // scoreFunc1 .. scoreFunc18: stops clock `level` and scores it (14 to 17 save first). The new
-    // score is saved at once, so a score the level-complete page shows is never lost.
+    // Shows the progress store's notice for the player, if it has one.
+    void tellStoreNotice();
+    // scoreFunc1 .. scoreFunc18: stops clock `level` and scores it (14 to 17 take incFunc's steps
+    // first), then saves as incFunc does, in one write with the new score, so a score the
+    // level-complete page shows is never lost and never saved apart from the level's time and tile.
     void scoreFunc(int level);
+    // A room's end: incFunc's steps, then scoreFunc, written in scoreFunc's one save.
+    void completeLevel(int level);
     // timerFunc1 .. timerFunc18: one tick (one second) of clock `level`.
     void timerFunc(int level);
     // tId1 .. tId18: the handle of clock `level`'s repeating timer, 0 while it is stopped.

@@ -29,7 +29,7 @@ void readProgress(const ProgressStore& store, int& selectCnt, LevelClocks& clock
         if (auto stored = store.get(engine::composeName("timeCount", n))) clocks.timeCount(n) = *stored;
 }
 
-void saveProgress(ProgressStore& store, int lev, int& selectCnt, LevelClocks& clocks) {
+void saveProgress(ProgressStore& store, int lev, int& selectCnt, LevelClocks& clocks, Flush flush) {
     if (selectCnt < kAllTilesOpen) {
         if (auto stored = store.get(kSelectCnt)) selectCnt = *stored;
         if (selectCnt < lev + 1) selectCnt = lev + 1;
@@ -39,7 +39,7 @@ void saveProgress(ProgressStore& store, int lev, int& selectCnt, LevelClocks& cl
         keepFirstPositive(store, engine::composeName("gameScore", n), clocks.gameScore(n));
     for (int n = kFirstLevel; n <= kLastLevel; ++n)
         keepFirstPositive(store, engine::composeName("timeCount", n), clocks.timeCount(n));
-    store.flush();
+    if (flush == Flush::Now) store.flush();
 }
 
 }  // namespace shell

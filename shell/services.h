@@ -44,6 +44,9 @@ class ProgressStore {
     virtual void set(std::string_view key, int value) = 0;
     // False when the values could not be stored; the game carries on either way.
     virtual bool flush() = 0;
+    // A sentence for the player about trouble with the saved progress, given once; empty when all is
+    // well or it was given already.
+    virtual std::string takeNotice() { return {}; }
 };
 
 class Sound {
@@ -55,10 +58,14 @@ class Sound {
     virtual void stopAll() = 0;
 };
 
+// Why a download failed, in the terms the player is told.
+enum class DownloadFailure { None, NotFound, NoConnection, TooLarge, TooSlow, ServerError };
+
 struct DownloadResult {
     bool ok = false;
-    std::string error;  // why it failed; empty when ok
+    std::string error;  // why it failed, for the log; empty when ok
     std::vector<std::uint8_t> bytes;
+    DownloadFailure failure = DownloadFailure::None;
 };
 
 // HTTP GET of a whole file into memory.

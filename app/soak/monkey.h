@@ -17,6 +17,10 @@ struct MonkeyRun {
     int level = 0;  // 0: from the title onwards, wherever play leads
     long events = 0;
     std::uint64_t seed = 1;
+    // A walkthrough to play first, up to `fromLine` (0: a line the seed picks), so that the random
+    // events meet the late states of a room. It is played with the walkthroughs' own game seed.
+    std::string from{};
+    int fromLine = 0;
 };
 
 struct MonkeySetup {

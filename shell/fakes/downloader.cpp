@@ -6,15 +6,17 @@ void MapDownloader::serve(const std::string& url, std::vector<std::uint8_t> byte
     answers_.insert_or_assign(url, DownloadResult{true, {}, std::move(bytes)});
 }
 
-void MapDownloader::fail(const std::string& url, std::string error) {
-    answers_.insert_or_assign(url, DownloadResult{false, std::move(error), {}});
+void MapDownloader::fail(const std::string& url, std::string error, DownloadFailure failure) {
+    answers_.insert_or_assign(url, DownloadResult{false, std::move(error), {}, failure});
 }
 
 Downloader::Id MapDownloader::get(const std::string& url, Done done) {
     const Id id = nextId_++;
     requested_.push_back(url);
     auto answer = answers_.find(url);
-    DownloadResult result = answer != answers_.end() ? answer->second : DownloadResult{false, "HTTP 404", {}};
+    DownloadResult result = answer != answers_.end()
+                                ? answer->second
+                                : DownloadResult{false, "HTTP 404", {}, DownloadFailure::NotFound};
     pending_->emplace(id, Pending{std::move(result), std::move(done)});
     if (!held_) answerLater(id);
     return id;

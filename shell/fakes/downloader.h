@@ -17,8 +17,9 @@ class MapDownloader final : public Downloader {
     explicit MapDownloader(EventLoop& loop) : loop_(loop) {}
 
     void serve(const std::string& url, std::vector<std::uint8_t> bytes);
-    // Links neither served nor failed fail with "HTTP 404".
-    void fail(const std::string& url, std::string error);
+    // Links neither served nor failed fail with "HTTP 404" (NotFound).
+    void fail(const std::string& url, std::string error,
+              DownloadFailure failure = DownloadFailure::NoConnection);
     // While held, new downloads stay under way until release() answers them.
     void hold(bool held) { held_ = held; }
     void release();

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "shell/services.h"
 
@@ -29,8 +30,12 @@ class MemoryStore final : public ProgressStore {
         return true;
     }
 
+    std::string takeNotice() override { return std::exchange(notice_, {}); }
+
     // A failing flush leaves flushed() as it was.
     void failFlushes(bool fail) { failFlush_ = fail; }
+    // What the store has to tell the player, as a damaged or unwritable file would make it.
+    void setNotice(std::string notice) { notice_ = std::move(notice); }
     const Values& values() const { return values_; }
     const Values& flushed() const { return flushed_; }
     int flushes() const { return flushes_; }
@@ -40,6 +45,7 @@ class MemoryStore final : public ProgressStore {
     Values flushed_;
     int flushes_ = 0;
     bool failFlush_ = false;
+    std::string notice_;
 };
 
 }  // namespace shell::fakes

@@ -1,7 +1,11 @@
 // Random play leaves a script that replays it: the events a seed gives, played again as a script on a
 // fresh game of the same seed, end in the very same game.
+#include "app/soak/monkey.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -56,6 +60,29 @@ TEST(Monkey, ItsEventsPlayedAgainAsAScriptEndInTheSameGame) {
         EXPECT_EQ(again.runtime().now(), first.time) << "level " << level;
         EXPECT_EQ(replay.dump(), first.tree) << "level " << level;
     }
+}
+
+// Random play from a late state: the walkthrough's lines up to the cut are played first, and a fault on
+// the way names the walkthrough's own file and line.
+TEST(Monkey, FromAWalkthroughPlaysItsLinesFirstAndNamesTheLineThatFails) {
+    engine::SceneLibrary library;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(loadScenes(sceneDirectory(), library, errors)) << errors.front();
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "plumbrook-monkey-from";
+    std::filesystem::create_directories(dir);
+    const std::string walkthrough = (dir / "broken.play").string();
+    std::ofstream(walkthrough) << "wait 5300\nexpect screen playPage\nexpect screen levelpage\n";
+    soak::MonkeySetup setup{library,     shell::defaultSettings(), {}, [](int) { return false; }, "",
+                            dir.string()};
+
+    std::ostringstream out;
+    EXPECT_TRUE(soak::playMonkey(setup, {0, 200, 3, walkthrough, 2}, out)) << out.str();
+    EXPECT_NE(out.str().find("shell-from-line2"), std::string::npos) << out.str();
+
+    std::ostringstream failed;
+    EXPECT_FALSE(soak::playMonkey(setup, {0, 200, 3, walkthrough, 3}, failed));
+    EXPECT_NE(failed.str().find(walkthrough + ":3"), std::string::npos) << failed.str();
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -31,6 +31,16 @@ TEST(SceneLoader, BadInputNamesTheFileTheSymbolAndTheField) {
         {R"({"symbols": {"A": {"colour": 1}}})", "symbol 'A': colour: unknown field"},
         {R"({"symbols": {"A": {"children": [{"symbol": "A"}]}}})", "children[0]: name: missing"},
         {R"({"stage": {"frameRate": 0}})", "stage: frameRate"},
+        // Numbers no field can mean: too large for a double, for an int, or for a 2D stage.
+        {R"({"symbols": {"A": {"look": {"width": 1e400}}}})", "bad.json: not valid JSON"},
+        {R"({"symbols": {"A": {"frames": 4294967304}}})", "symbol 'A': frames: a whole number outside"},
+        {R"({"symbols": {"A": {"frames": 8, "labels": {"x": 4294967299}}}})", "labels.x: expected a frame"},
+        {R"({"symbols": {"A": {"frames": 2, "children": [{"name": "k", "symbol": "B", "frames": 4294967297}]},
+                         "B": {}}})",
+         "children[0]: frames: expected a frame number"},
+        {R"({"symbols": {"A": {"children": [{"name": "k", "symbol": "B", "y": 1e18}]}, "B": {}}})",
+         "children[0]: y: a number outside"},
+        {R"({"symbols": {"A": {"look": {"width": -1e300}}}})", "look: width: a number outside"},
     };
     for (const Case& c : cases) {
         SceneLibrary lib;
@@ -77,6 +87,46 @@ TEST(SceneLoader, PlacementsWithoutPositionAreLaidOutClearOfSiblingsSharingAFram
         << "a child alone on its frame may use the space taken on others";
 }
 
+// Trees the runtime could never build: a symbol inside itself, nesting past the limit, a tree of more
+// clips than the limit. Each is one clear error at load time, found without running out of stack.
+TEST(SceneLoader, SymbolsThatCannotBeBuiltAreRefused) {
+    auto chain = [](int length, int fanOut) {
+        std::string text = R"({"symbols": {)";
+        for (int i = 0; i < length; ++i) {
+            text += "\"S" + std::to_string(i) + "\": {\"children\": [";
+            for (int k = 0; k < fanOut && i + 1 < length; ++k)
+                text += std::string(k ? "," : "") + R"({"name": "c)" + std::to_string(k) +
+                        R"(", "symbol": "S)" + std::to_string(i + 1) + R"(", "x": 0, "y": 0})";
+            text += "]}";
+            text += i + 1 < length ? "," : "";
+        }
+        return text + "}}";
+    };
+    const struct {
+        const char* what;
+        std::string json;
+        const char* mentions;
+    } cases[] = {
+        {"itself", R"({"symbols": {"A": {"children": [{"name": "k", "symbol": "A"}]}}})",
+         "cannot contain itself"},
+        {"through another", R"({"symbols": {"A": {"children": [{"name": "k", "symbol": "B"}]},
+                                "B": {"children": [{"name": "j", "symbol": "A"}]}}})",
+         "cannot contain itself"},
+        {"20,000 deep", chain(20000, 1), "nests clips more than 64 deep"},
+        {"2^30 clips", chain(31, 2), "would create more than 200000 clips"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneLibrary lib;
+        LoadResult r = loadText(c.json, lib);
+        ASSERT_FALSE(r.ok());
+        EXPECT_LE(r.errors.size(), 2u) << r.errors.front();
+        EXPECT_NE(r.errors.front().find(c.mentions), std::string::npos) << r.errors.front();
+    }
+    SceneLibrary fine;
+    EXPECT_TRUE(loadText(chain(64, 1), fine).ok()) << "64 deep is allowed";
+}
+
 }  // namespace
 }  // namespace engine
 
@@ -108,6 +158,11 @@ TEST(SceneAddedAtRunTime, IsCheckedAgainstEverythingLoadedAndAllOrNothing) {
     EXPECT_NE(level->child("b"), nullptr);
     EXPECT_NE(level->child("c"), nullptr);
     EXPECT_TRUE(runtime.diagnostics().errors().empty());
+
+    LoadResult cycle =
+        runtime.addScene("loop.json", R"({"symbols": {"L": {"children": [{"name": "x", "symbol": "L"}]}}})");
+    EXPECT_FALSE(cycle.ok()) << "a package's scene meets the same checks";
+    EXPECT_EQ(runtime.findSymbol("L"), nullptr);
 
     LoadResult unknown = runtime.addScene(
         "more.json", R"({"symbols": {"M": {"children": [{"name": "x", "symbol": "Nope"}]}}})");

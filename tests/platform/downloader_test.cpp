@@ -55,6 +55,12 @@ class Downloads : public ::testing::Test {
         // No length given: the cap has to be enforced while the body streams in.
         {"/streamed-too-large",
          [](auto& c) { c.send("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + pattern(50 * kCap)); }},
+        // Headers, then silence: a stalled server.
+        {"/stalled",
+         [](auto& c) {
+             if (!c.send("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n")) return;
+             while (!c.stopping()) std::this_thread::sleep_for(20ms);
+         }},
         {"/endless",
          [this](auto& c) {
              if (!c.send("HTTP/1.1 200 OK\r\nContent-Length: 100000000\r\n\r\n")) return;
@@ -75,24 +81,28 @@ TEST_F(Downloads, AnswersOnTheEventLoopNeverInline) {
 }
 
 TEST_F(Downloads, ReportsEachOutcome) {
+    using F = shell::DownloadFailure;
     const struct {
         std::string url;
         bool ok;
         std::string bytesOrError;  // the body when ok, else part of the error
+        F failure = F::None;
     } cases[] = {
         {server.url("/moved"), true, pattern(kCap)},
         {server.url("/at-cap"), true, pattern(kCap)},
-        {server.url("/missing"), false, "HTTP 404"},
-        {server.url("/broken"), false, "HTTP 500"},
-        {server.url("/truncated"), false, ""},
-        {server.url("/declared-too-large"), false, "larger than 1000 bytes"},
-        {server.url("/streamed-too-large"), false, "larger than 1000 bytes"},
-        {"http://127.0.0.1:" + std::to_string(testing::closedPort()) + "/level14.so", false, ""},
-        {server.url("/to-a-file"), false, ""},
-        {"file:///etc/passwd", false, ""},
-        {"ftp://127.0.0.1/level14.so", false, ""},
+        {server.url("/missing"), false, "HTTP 404", F::NotFound},
+        {server.url("/broken"), false, "HTTP 500", F::ServerError},
+        {server.url("/truncated"), false, "", F::NoConnection},
+        {server.url("/declared-too-large"), false, "larger than 1000 bytes", F::TooLarge},
+        {server.url("/streamed-too-large"), false, "larger than 1000 bytes", F::TooLarge},
+        {server.url("/stalled"), false, "", F::TooSlow},
+        {"http://127.0.0.1:" + std::to_string(testing::closedPort()) + "/level14.so", false, "",
+         F::NoConnection},
+        {server.url("/to-a-file"), false, "", F::ServerError},
+        {"file:///etc/passwd", false, "", F::ServerError},
+        {"ftp://127.0.0.1/level14.so", false, "", F::ServerError},
     };
-    CurlDownloader downloader(loop, kCap);
+    CurlDownloader downloader(loop, kCap, /*stallSeconds=*/1);
     std::vector<std::optional<shell::DownloadResult>> results(std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         downloader.get(cases[i].url, [&results, i](shell::DownloadResult r) { results[i] = std::move(r); });
@@ -109,6 +119,7 @@ TEST_F(Downloads, ReportsEachOutcome) {
             EXPECT_FALSE(r.error.empty());
             EXPECT_TRUE(r.bytes.empty()) << "a failed download hands over no bytes";
             EXPECT_NE(r.error.find(cases[i].bytesOrError), std::string::npos) << r.error;
+            EXPECT_EQ(r.failure, cases[i].failure) << r.error;
         }
     }
     const auto asked = server.requests();

@@ -3,6 +3,7 @@
 #include "platform/file_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -61,7 +62,15 @@ class FailingFileSystem final : public FileSystem {
     bool syncDirectory(const std::string& dir, std::string& error) override {
         return !fails(Step::SyncDirectory, error) && real_.syncDirectory(dir, error);
     }
+    bool renameNoReplace(const std::string& from, const std::string& to, bool& taken,
+                         std::string& error) override {
+        taken = false;
+        return !fails(Step::Rename, error) && real_.renameNoReplace(from, to, taken, error);
+    }
     void removeFile(const std::string& path) override { real_.removeFile(path); }
+    std::vector<std::string> namesStartingWith(const std::string& dir, const std::string& prefix) override {
+        return real_.namesStartingWith(dir, prefix);
+    }
 
   private:
     bool fails(Step step, std::string& error) const {
@@ -178,6 +187,61 @@ TEST(FileStore, DamagedFileIsSetAsideWithAMessage) {
         EXPECT_EQ(readWhole(dir.file("Corvane")), "selectCnt=16\n");
         EXPECT_EQ(readWhole(dir.file("Corvane.damaged")), c.text);
     }
+}
+
+// The copy set aside first may still hold progress the player wants back: a later damaged file goes
+// beside it, never over it. An empty file is damaged too (every save writes a line).
+TEST(FileStore, EachDamagedFileKeepsACopyOfItsOwn) {
+    TempDir dir;
+    PosixFileSystem fs;
+    Messages messages;
+    const std::string texts[] = {"first damaged\n", "", "third damaged\n"};
+    for (const std::string& text : texts) {
+        writeWhole(dir.file("Corvane"), text);
+        FileStore store(dir.path(), "Corvane", fs, messages.sink());
+        EXPECT_FALSE(exists(dir.file("Corvane")));
+    }
+    EXPECT_EQ(readWhole(dir.file("Corvane.damaged")), texts[0]);
+    EXPECT_EQ(readWhole(dir.file("Corvane.damaged-2")), texts[1]);
+    EXPECT_EQ(readWhole(dir.file("Corvane.damaged-3")), texts[2]);
+    ASSERT_EQ(messages.lines.size(), 3u);
+    EXPECT_NE(messages.lines[1].find("empty"), std::string::npos);
+    FileStore fresh(dir.path(), "Corvane", fs, messages.sink());
+    EXPECT_EQ(fresh.takeNotice(), "") << "nothing to tell when nothing was wrong";
+    writeWhole(dir.file("Corvane"), "not a progress file\n");
+    FileStore damaged(dir.path(), "Corvane", fs, messages.sink());
+    EXPECT_NE(damaged.takeNotice().find("damaged"), std::string::npos) << "the player is told too";
+    EXPECT_EQ(damaged.takeNotice(), "") << "once";
+    EXPECT_NE(messages.lines[2].find("Corvane.damaged-3"), std::string::npos);
+}
+
+// A FIFO (or anything else that is not a file) at the progress path is refused at once instead of
+// holding the game in open(), and is never replaced.
+TEST(FileStore, AFifoAtThePathIsRefusedWithoutWaiting) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("Corvane").c_str(), 0600), 0);
+    PosixFileSystem fs;
+    Messages messages;
+    FileStore store(dir.path(), "Corvane", fs, messages.sink());
+    store.set("selectCnt", 15);
+    EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.file("Corvane")));
+    ASSERT_EQ(messages.lines.size(), 1u);
+    EXPECT_NE(messages.lines[0].find("not a regular file"), std::string::npos);
+}
+
+// A save killed between creating its temporary file and the rename leaves the temporary behind.
+TEST(FileStore, TemporariesOfAKilledSaveAreRemovedAtStart) {
+    TempDir dir;
+    writeWhole(dir.file("Corvane"), "selectCnt=15\n");
+    writeWhole(dir.file("Corvane.tmp-a1B2c3"), "selectCnt=16\n");
+    writeWhole(dir.file("Corvane.tmp-"), "");
+    writeWhole(dir.file("Other.tmp-x"), "kept");
+    PosixFileSystem fs;
+    Messages messages;
+    FileStore store(dir.path(), "Corvane", fs, messages.sink());
+    EXPECT_EQ(store.get("selectCnt"), 15);
+    EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"Corvane", "Other.tmp-x"}));
 }
 
 TEST(FileStore, OddLinesAreLeftOutOneByOne) {

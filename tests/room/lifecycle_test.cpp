@@ -58,7 +58,9 @@ TEST_F(EndTest, TheExitLocksTheRoomScoresAndLeavesForTheScorePage) {
     EXPECT_FALSE(clip("backbtn").visible);
     EXPECT_FALSE(root->options().visible);
     EXPECT_FALSE(clip("stop_mc").visible) << "level 10 shows no blocker at its end";
-    EXPECT_GT(fakes().store.flushes(), flushes) << "progress saved";
+    // One write, so a kill cannot keep the level's time and tile without its score.
+    EXPECT_EQ(fakes().store.flushes(), flushes + 1) << "progress saved once";
+    EXPECT_EQ(fakes().store.flushed(), fakes().store.values()) << "with the score in it";
     EXPECT_EQ(root->tId(10), 0u) << "scored: the clock stops";
     advance(799);
     EXPECT_EQ(root->currentLabel(), "addlevel");

@@ -213,21 +213,21 @@ TEST_F(DownloadedEndToEnd, AFlippedByteOrATruncatedFileIsNeverLoaded) {
         advance(100);
         EXPECT_EQ(loader.loads, 0);
         EXPECT_FALSE(levelShown());
-        EXPECT_TRUE(shown("loader_mc"));
+        EXPECT_TRUE(shown("download_msg"));
         leaveThroughTheOptions();
         advance(500);
         writeFile(dir / "games/tarnwell/level14.so", {package.begin(), package.end() - 100});
     }
 }
 
-TEST_F(DownloadedEndToEnd, ARefusedConnectionKeepsTheLoadingIndicatorAndTheWayOut) {
+TEST_F(DownloadedEndToEnd, ARefusedConnectionSaysSoAndKeepsTheWayOut) {
     serve(package, closedPort());
     toLevelSelect();
     startLevel(14);
     ASSERT_TRUE(waitFor([&] { return downloadEnded(); }));
     advance(100);
     EXPECT_EQ(loader.loads, 0);
-    EXPECT_TRUE(shown("loader_mc"));
+    EXPECT_EQ(clip("download_msg").text(), "There is no connection to the level server.");
     leaveThroughTheOptions();
 }
 

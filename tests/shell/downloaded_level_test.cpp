@@ -2,6 +2,7 @@
 // leaving the loading indicator up; and nothing arriving on a screen the player has left.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 #include "shell/level_container.h"
@@ -113,13 +114,24 @@ TEST_F(Downloaded, LevelsFourteenToSeventeenSaveBeforeScoringAndEighteenDoesNot)
     }
 }
 
-TEST_F(Downloaded, FailuresLeaveTheLoadingIndicatorAndTheWayOut) {
-    enum class Fault { Refused, WrongBytes, Truncated, Unloadable, NoScene };
-    for (Fault fault :
-         {Fault::Refused, Fault::WrongBytes, Fault::Truncated, Fault::Unloadable, Fault::NoScene}) {
+// Every failure says why on the level host, in the player's words, offers to try again, and keeps the
+// way out through the options panel.
+TEST_F(Downloaded, FailuresSayWhyAndKeepTheWayOut) {
+    enum class Fault { Refused, Missing, WrongBytes, Truncated, Unloadable, NoScene };
+    const std::string damaged = "The downloaded level is damaged, so it was not started.";
+    const std::map<Fault, std::string> told = {
+        {Fault::Refused, "There is no connection to the level server."},
+        {Fault::Missing, "This level is not on the level server yet."},
+        {Fault::WrongBytes, damaged},
+        {Fault::Truncated, damaged},
+        {Fault::Unloadable, damaged},
+        {Fault::NoScene, damaged},
+    };
+    for (const auto& [fault, message] : told) {
         SCOPED_TRACE(static_cast<int>(fault));
         std::vector<std::uint8_t> bytes = packageBytes(14);
         if (fault == Fault::Refused) fakes().downloader.fail(url(14), "connection refused");
+        if (fault == Fault::Missing) fakes().downloader.fail(url(14), "HTTP 404", DownloadFailure::NotFound);
         if (fault == Fault::WrongBytes) bytes[3] ^= 0x01;
         if (fault == Fault::Truncated) bytes.pop_back();
         if (fault == Fault::WrongBytes || fault == Fault::Truncated) fakes().downloader.serve(url(14), bytes);
@@ -136,7 +148,10 @@ TEST_F(Downloaded, FailuresLeaveTheLoadingIndicatorAndTheWayOut) {
         startLevel(14);
         advance(5'000);
         EXPECT_FALSE(levelShown());
-        EXPECT_TRUE(shown("loader_mc"));
+        EXPECT_FALSE(shown("loader_mc"));
+        EXPECT_TRUE(shown("download_msg"));
+        EXPECT_EQ(clip("download_msg").text(), message);
+        EXPECT_TRUE(shown("retry_btn"));
         const bool reachedLoader = fault == Fault::Unloadable || fault == Fault::NoScene;
         EXPECT_EQ(fakes().loader.loaded().size(), loadsBefore + (reachedLoader ? 1 : 0))
             << "checked bytes only";
@@ -151,6 +166,22 @@ TEST_F(Downloaded, FailuresLeaveTheLoadingIndicatorAndTheWayOut) {
         fakes().loader.failWith(std::nullopt);
         fakes().loader.setPackage(kPackage);
     }
+}
+
+TEST_F(Downloaded, TryAgainDownloadsOnceMoreAndStartsTheLevel) {
+    toLevelSelect();
+    fakes().downloader.fail(url(15), "connection refused");
+    startLevel(15);
+    advance(100);
+    ASSERT_TRUE(shown("retry_btn"));
+    fakes().downloader.serve(url(15), packageBytes(15));
+    tap("retry_btn");
+    EXPECT_TRUE(shown("loader_mc"));
+    EXPECT_FALSE(shown("download_msg"));
+    EXPECT_FALSE(shown("retry_btn"));
+    advance(100);
+    EXPECT_TRUE(levelShown());
+    EXPECT_EQ(fakes().downloader.requested().size(), 2u);
 }
 
 TEST_F(Downloaded, ADownloadFinishingAfterThePlayerLeftIsDropped) {

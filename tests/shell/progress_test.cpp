@@ -17,7 +17,7 @@ TEST(IncFunc, FreshInstallWritesOnlyTheOpenTiles) {
         fakes::MemoryStore store;
         LevelClocks clocks;
         int selectCnt = 14;
-        saveProgress(store, c.lev, selectCnt, clocks);
+        saveProgress(store, c.lev, selectCnt, clocks, Flush::Now);
         EXPECT_EQ(selectCnt, c.selectCnt);
         EXPECT_EQ(store.flushed(), (fakes::MemoryStore::Values{{"selectCnt", c.selectCnt}}))
             << "lev " << c.lev;
@@ -29,19 +29,19 @@ TEST(IncFunc, FirstPositiveValueStaysAndTwiceIsOnce) {
     LevelClocks clocks;
     int selectCnt = 14;
     clocks.timeCount(5) = 400;  // level 5 finished in 400 s: the exit saves before scoring
-    saveProgress(store, 5, selectCnt, clocks);
+    saveProgress(store, 5, selectCnt, clocks, Flush::Now);
     clocks.score(5);
     EXPECT_EQ(clocks.gameScore(5), 12500);
-    saveProgress(store, 5, selectCnt, clocks);
+    saveProgress(store, 5, selectCnt, clocks, Flush::Now);
     const auto once = store.flushed();
-    saveProgress(store, 5, selectCnt, clocks);
+    saveProgress(store, 5, selectCnt, clocks, Flush::Now);
     EXPECT_EQ(store.flushed(), once);
     EXPECT_EQ(once.at("timeCount5"), 400);
     EXPECT_EQ(once.at("gameScore5"), 12500);
 
     // A replay of another 900 s is put back to the stored time before it is scored.
     clocks.timeCount(5) = 1300;
-    saveProgress(store, 5, selectCnt, clocks);
+    saveProgress(store, 5, selectCnt, clocks, Flush::Now);
     EXPECT_EQ(clocks.timeCount(5), 400);
     clocks.score(5);
     EXPECT_EQ(clocks.gameScore(5), 12500);
@@ -52,12 +52,12 @@ TEST(IncFunc, OpenTilesNeverFallAndStopRisingAtNineteen) {
     fakes::MemoryStore store({{"selectCnt", 17}});
     LevelClocks clocks;
     int selectCnt = 14;  // memory behind the store: the stored value wins
-    saveProgress(store, 3, selectCnt, clocks);
+    saveProgress(store, 3, selectCnt, clocks, Flush::Now);
     EXPECT_EQ(selectCnt, 17);
-    saveProgress(store, 18, selectCnt, clocks);
+    saveProgress(store, 18, selectCnt, clocks, Flush::Now);
     EXPECT_EQ(selectCnt, 19);
     store.set("selectCnt", 5);  // once at 19 the store is no longer consulted
-    saveProgress(store, 2, selectCnt, clocks);
+    saveProgress(store, 2, selectCnt, clocks, Flush::Now);
     EXPECT_EQ(selectCnt, 19);
     EXPECT_EQ(store.flushed().at("selectCnt"), 5);
 }

@@ -33,6 +33,26 @@ TEST_F(StartUp, ConstructionShowsBannerSetsUpDisplayOnceOnStageAndReadsNothingFr
     EXPECT_EQ(fakes().adverts.banners().size(), 1u);
 }
 
+// Trouble with the saved progress is said on screen too, once, for a while: a player who starts the
+// game from a desktop menu never sees stderr.
+TEST_F(StartUp, TheStoresNoticeIsShownOnceForEightSeconds) {
+    fakes().store.setNotice("Your saved progress was damaged.");
+    start();
+    ASSERT_TRUE(shown("notice_txt"));
+    EXPECT_EQ(clip("notice_txt").text(), "Your saved progress was damaged.");
+    EXPECT_FALSE(clip("notice_txt").mouseEnabled) << "it covers nothing a player must press";
+    advance(7999);
+    EXPECT_TRUE(shown("notice_txt"));
+    advance(1);
+    EXPECT_FALSE(shown("notice_txt"));
+    root->incFunc();
+    EXPECT_FALSE(shown("notice_txt")) << "said once";
+
+    fakes().store.setNotice("Your progress cannot be saved on this computer right now.");
+    root->incFunc();
+    EXPECT_TRUE(shown("notice_txt")) << "a later failure to save is said when it happens";
+}
+
 TEST_F(StartUp, ReadsStoredProgressAndFillsTheDownloadAddresses) {
     fakes().store.set("selectCnt", 16);
     fakes().store.set("gameScore3", 777);
