@@ -7,6 +7,7 @@
 #include "levels/level02/clip_steps.h"
 #include "levels/level02/sequence_clip.h"
 #include "levels/level02/toy_shelf.h"
+#include "room/lists.h"
 #include "room/prop_clip.h"
 
 namespace levels::level02 {
@@ -30,10 +31,8 @@ void starFind(std::vector<NamedProp>& out, const char* working, const char* twin
 
 // The radio takes item 3 at once, plays two 500 ms steps with the back button hidden and then shows star 4.
 PropSpec radio() {
-    std::vector<Action> use{hideInRoom("back_btn")};
-    for (Action& a : consume("mi1")) use.push_back(std::move(a));
-    use.push_back(beginSequence());
-    use.push_back(toFrame(2));
+    const std::vector<Action> use =
+        join<Action>({{hideInRoom("back_btn")}, consume("mi1"), {beginSequence(), toFrame(2)}});
     return {
         {heldUse(1, "radio", "h3", use), TimedSequence{2, 500, {toFrame(3)}},
          TimedSequence{3, 500, {showInRoom("back_btn"), set("ph8"), endSequence(), interAd(), toFrame(4)}},
@@ -42,9 +41,7 @@ PropSpec radio() {
 
 // Item 5 opens the drum; its knife's 300 ms stroke, with the back button hidden, shows star 6.
 PropSpec drum() {
-    std::vector<Action> use{clear("h5"), set("ph17")};
-    for (Action& a : consume("mi5")) use.push_back(std::move(a));
-    use.push_back(toFrame(2));
+    const std::vector<Action> use = join<Action>({{clear("h5"), set("ph17")}, consume("mi5"), {toFrame(2)}});
     return {{heldUse(1, "drum", "h5", use), RestoreClip{1, {}, {Rule{when("ph17"), {toFrame(2)}}}},
              ClueToggle{2, "nife", {}, "", {toFrame(3), hideInRoom("back_btn")}},
              RestoreClip{2, {}, {Rule{when("ph18"), {toFrame(4)}}}},
@@ -58,29 +55,23 @@ PropSpec cover(bool first) {
     std::vector<Behaviour> b;
     if (first) b.push_back(ClueToggle{1, "db", {}, "ph2", {toFrame(2)}});
     b.push_back(RestoreClip{1, {}, {Rule{when("ph2"), {toFrame(2)}}}});
-    std::vector<Action> use{clear("h5")};
-    for (Action& a : consume("mi6")) use.push_back(std::move(a));
-    use.push_back(hideInRoom("back_btn"));
-    use.push_back(beginSequence());
-    use.push_back(toFrame(3));
-    b.push_back(heldUse(2, "cover", "h5", use));
+    b.push_back(
+        heldUse(2, "cover", "h5",
+                join<Action>(
+                    {{clear("h5")}, consume("mi6"), {hideInRoom("back_btn"), beginSequence(), toFrame(3)}})));
     b.push_back(RestoreClip{2, {}, {Rule{when("ph36"), {toFrame(5)}}}});
     b.push_back(TimedSequence{3, 300, {toFrame(4)}});
-    std::vector<Action> last;
-    if (first) last.push_back(interAd());
-    for (Action a : {toFrame(5), showInRoom("back_btn"), set("ph36"), endSequence()})
-        last.push_back(std::move(a));
-    b.push_back(TimedSequence{4, 300, last});
+    b.push_back(
+        TimedSequence{4, 300,
+                      join<Action>({first ? std::vector<Action>{interAd()} : std::vector<Action>{},
+                                    {toFrame(5), showInRoom("back_btn"), set("ph36"), endSequence()}})});
     b.push_back(PickupClip{5, {"object14"}});
     return {b};
 }
 
 PropSpec keyhole() {
-    std::vector<Action> use = consume("mi12");
-    use.push_back(set("ph35"));
-    use.push_back(toFrame(2));
-    return {{heldUse(1, "keyhole", "h12", use), RestoreClip{1, {}, {Rule{when("ph35"), {toFrame(2)}}}},
-             PickupClip{2, {"object13"}}}};
+    return {{heldUse(1, "keyhole", "h12", join<Action>({consume("mi12"), {set("ph35"), toFrame(2)}})),
+             RestoreClip{1, {}, {Rule{when("ph35"), {toFrame(2)}}}}, PickupClip{2, {"object13"}}}};
 }
 
 const std::vector<std::string> kBlocks{"object8", "object9", "object10", "object11"};
@@ -113,10 +104,8 @@ constexpr std::array<Hole, 6> kHoles{{{"fthghfhg_1715", "toyn1", 6, "mi13"},
 PropSpec toyHole(int k) {
     const Hole& h = kHoles[static_cast<std::size_t>(k - 1)];
     const std::string flag = ph(27 + k);
-    std::vector<Action> use = consume(h.request);
-    use.push_back(set(flag));
-    use.push_back(toFrame(2));
-    use.push_back(onRoomAfter(300, {hook("toyfunhole")}));
+    const std::vector<Action> use =
+        join<Action>({consume(h.request), {set(flag), toFrame(2), onRoomAfter(300, {hook("toyfunhole")})}});
     return {
         {heldUse(1, h.target, num("h", h.item), use), RestoreClip{1, {}, {Rule{when(flag), {toFrame(2)}}}}}};
 }
@@ -175,9 +164,7 @@ PropSpec drawerTwo(bool opens) {
 }
 
 PropSpec door() {
-    std::vector<Action> use = consume("mi16");
-    use.push_back(toFrame(2));
-    return {{heldUse(1, "drnum1", "h16", use), LevelEndClip{2}}};
+    return {{heldUse(1, "drnum1", "h16", join<Action>({consume("mi16"), {toFrame(2)}})), LevelEndClip{2}}};
 }
 
 std::vector<NamedProp> propClips() {
@@ -215,11 +202,9 @@ std::vector<NamedProp> propClips() {
     for (int k = 1; k <= 6; ++k) p.push_back({kStarSlots[static_cast<std::size_t>(k - 1)], starSlot(k)});
 
     p.push_back({"hnmbnmbmcopy2_1736", {{RestoreClip{1, {}, starMarks()}}}});
-    {
-        std::vector<Rule> cabinet = starMarks();
-        cabinet.push_back(Rule{when("ph37"), {toFrame(2)}});
-        p.push_back({"hnmbnmbmcopy_1460", {{RestoreClip{1, {}, cabinet}, RestoreClip{2, {"object16"}}}}});
-    }
+    p.push_back({"hnmbnmbmcopy_1460",
+                 {{RestoreClip{1, {}, join<Rule>({starMarks(), {{when("ph37"), {toFrame(2)}}}})},
+                   RestoreClip{2, {"object16"}}}}});
     p.push_back({"bmbnmbmbm_1658", {{RestoreClip{1, {"object5"}}}}});
     p.push_back({"bxzncxzxccopy13_1455", {{RestoreClip{1, {}, {Rule{when("ph27"), {toFrame(2)}}}}}}});
     p.push_back({"bzcnvcxv_1400", door()});
@@ -241,9 +226,9 @@ std::vector<Sequence> sequenceClips() {
 }  // namespace
 
 std::vector<NamedProp> declaredClips() {
-    std::vector<NamedProp> all = propClips();
-    for (Sequence& s : sequenceClips()) all.push_back(std::move(s.prop));
-    return all;
+    std::vector<NamedProp> sequences;
+    for (Sequence& s : sequenceClips()) sequences.push_back(std::move(s.prop));
+    return join<NamedProp>({propClips(), sequences});
 }
 
 void registerClips(engine::SymbolRegistry& symbols) {
