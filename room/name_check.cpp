@@ -33,6 +33,10 @@ class Checker {
             roomUse_.flags.insert(s.counter);
             roomUse_.items.insert(s.item);
         }
+        for (const PropState& p : setup_.props) {
+            requireAnywhereOnRoom(p.prop);
+            collectAnywhere(p.rules);
+        }
         collectAnywhere(setup_.everyStart);
         collectAnywhere(setup_.onPickup);
         collectAnywhere(setup_.onSelect);

@@ -14,6 +14,10 @@ Room::Room(const engine::ClipInit& init, const Generation& gen, RoomSetup setup)
     flags_.declare(setup_.flags);
     for (std::size_t i = 0; i < setup_.views.size(); ++i) {
         const View& v = setup_.views[i];
+        NameUse restored;
+        collect(v.restore, restored);
+        std::set<std::string>& props = restoredProps_.emplace_back();
+        for (const auto& [scope, path] : restored.paths) props.insert(path.substr(0, path.find('.')));
         if (!viewIndex_.emplace(v.label, i).second) {
             runtime().diagnostics().error(symbol().name + ": view '" + v.label + "' declared twice");
             continue;

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,6 +113,11 @@ class Room : public engine::Clip {
     void applyViewButtons(const std::string& label);
     void wireHotspots(const HotspotTable& table);
     void wireView(const View& view);
+    // The declared prop states that apply in the current view; only those whose rules read `flag`, and
+    // not those of props `effects` move themselves, where given.
+    void applyPropStates(const View& view, const std::string* flag = nullptr,
+                         const std::vector<Action>* effects = nullptr);
+    void hideUsedTargets(const View& view);
     void openHotspot(const Route& route);
     void hideChild(std::string_view name);
 
@@ -133,6 +139,7 @@ class Room : public engine::Clip {
     LevelFlags flags_;
     Inventory inventory_;
     std::map<std::string, std::size_t, std::less<>> viewIndex_;
+    std::vector<std::set<std::string>> restoredProps_;  // per view: the props its own lines address
     std::string startView_;
     std::string currentView_;
     std::vector<std::string> backArray_;

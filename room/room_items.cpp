@@ -145,6 +145,8 @@ void Room::applyRule(const UseRule& rule, engine::Clip& target) {
     if (!rule.sets.empty()) flags_.set(rule.sets);
     ActionContext context{*this, *this};
     perform(rule.effects, context);
+    if (auto v = viewIndex_.find(currentView_); !rule.sets.empty() && v != viewIndex_.end())
+        applyPropStates(setup_.views[v->second], &rule.sets, &rule.effects);
     if (rule.hideTarget) target.visible = false;
     for (const std::string& h : rule.hooks) callHook(h);
     if (!rule.keepsItem) consumeItem(rule.item);

@@ -82,6 +82,9 @@ struct View {
     std::vector<Rule> restore{};  // in order: a later line wins
 };
 
+// A fired rule sets its use flag, runs its effects, hides its target and uses its item up. At every later
+// entry of the view (of any view, where `view` is empty) the target is hidden again while the use flag is
+// set, without a restore line.
 struct UseRule {
     int item{};
     std::string target{};  // the pressed child's instance name
@@ -133,6 +136,16 @@ struct Hook {
     std::vector<Action> then{};
 };
 
+// A prop that shows its state by the same flag-to-frame rule in every view that holds it (a wall and its
+// close-ups), said once: the room applies the rules at every entry of a view that holds the prop, before
+// the view's own restore lines, and again when a fired use rule sets a flag the rules read (unless the
+// rule's effects move the prop themselves, as the start of an animation does). A view whose restore lines
+// address the prop itself really differs, and keeps its own lines instead.
+struct PropState {
+    std::string prop{};         // the room's child, by instance name
+    std::vector<Rule> rules{};  // in order: a later line wins
+};
+
 // A stackable item gathers several things in one slot, counted by the room's `counter`.
 struct Stackable {
     int item{};
@@ -160,6 +173,7 @@ struct RoomSetup {
     // The room's removals may leave gaps in the bar that its gap closing does not close (level 7's
     // freefun5 empties four slots and compacts once): the checks of the bar then allow them.
     bool barKeepsGaps = false;
+    std::vector<PropState> props{};
 };
 
 }  // namespace room

@@ -16,16 +16,20 @@ std::vector<FlagDecl> flags() {
     });
 }
 
-namespace {
-
-// The horse stands in the wall and in its close-up; both show the last step it was given.
-std::vector<Rule> horseSteps() {
-    return {{when("d12"), {propTo("horse", 11)}},
-            {when("d13"), {propTo("horse", 21)}},
-            {when("d14"), {propTo("horse", 33)}}};
+// The props that show the same state in the wall and in their close-ups (the horse the last step it was
+// given); the blue pen box shows another frame up close, so its views say it apart.
+std::vector<PropState> propStates() {
+    return {
+        {"horse",
+         {{when("d12"), {propTo("horse", 11)}},
+          {when("d13"), {propTo("horse", 21)}},
+          {when("d14"), {propTo("horse", 33)}}}},
+        {"car", {{when("d7"), {propTo("car", 15)}}}},
+        {"teddyBearTbl", {{when("d17"), {propTo("teddyBearTbl", 2)}}}},
+        {"flowerWas", {{when("d6"), {propTo("flowerWas", 6)}}}},
+        {"cupboard", {{when("d8"), {propTo("cupboard", 3)}}}},
+    };
 }
-
-}  // namespace
 
 std::vector<View> views() {
     return {
@@ -34,43 +38,33 @@ std::vector<View> views() {
          .hotspots = {{.key = "hitZsFunc1",
                        .routes = {"zs1", "zs2", "zs3", "zs4", "zs5", "zs6", "zs7", "zs8", "zs9", "zs10",
                                   "zs11", "zs12", "zs13", "zs14"}}},
-         .restore = join<Rule>({horseSteps(),
-                                {
-                                    {when("d7"), {propTo("car", 15)}},
-                                    {when("d2"), {propTo("bluePenBox", 3)}},
-                                    {when("temp5"), {hideInRoom("safetyPin")}},
-                                    {when("d17"), {propTo("teddyBearTbl", 2)}},
-                                    {when("temp6"), {hideInRoom("rainbowBook")}},
-                                    {when("d4"), {propTo("starLamp", 2)}},
-                                    {when("temp2"), {hideInRoom("shapeBin")}},
-                                    {when("temp3"), {hideInRoom("bottl")}},
-                                    {when("temp4"), {hideInRoom("redBook")}},
-                                    {when("temp1"), {hideInRoom("teddyEye")}},
-                                    {{}, {showInRoom("timeTxt1")}},
-                                    {when("d6"), {propTo("flowerWas", 6)}},
-                                    {when("d8"), {propTo("cupboard", 3)}},
-                                }})},
+         .restore =
+             {
+                 {when("d2"), {propTo("bluePenBox", 3)}},
+                 {when("temp5"), {hideInRoom("safetyPin")}},
+                 {when("temp6"), {hideInRoom("rainbowBook")}},
+                 {when("d4"), {propTo("starLamp", 2)}},
+                 {when("temp2"), {hideInRoom("shapeBin")}},
+                 {when("temp3"), {hideInRoom("bottl")}},
+                 {when("temp4"), {hideInRoom("redBook")}},
+                 {when("temp1"), {hideInRoom("teddyEye")}},
+                 {{}, {showInRoom("timeTxt1")}},
+             }},
         {.label = "zs1",
          .parent = "bg",
          .buttons = dialButtons(starLock()),
          .restore = {{when("d4"), {propTo("starLight", 2)}}}},
         {.label = "zs2", .parent = "bg"},
         // The horse takes items only once the rainbow book has been read before the close-up was entered.
-        {.label = "zs3", .parent = "bg", .targets = {Wire("horse", when("d1"))}, .restore = horseSteps()},
-        {.label = "zs4", .parent = "bg", .targets = {"car"}, .restore = {{when("d7"), {propTo("car", 15)}}}},
+        {.label = "zs3", .parent = "bg", .targets = {Wire("horse", when("d1"))}},
+        {.label = "zs4", .parent = "bg", .targets = {"car"}},
         {.label = "zs5", .parent = "bg", .things = {"thing1"}},
         {.label = "zs6", .parent = "bg", .things = {"thing2"}},
         {.label = "zs7", .parent = "bg", .things = {"thing3", "thing4"}},
         {.label = "zs8", .parent = "bg", .things = {"thing6"}},
-        {.label = "zs9",
-         .parent = "bg",
-         .targets = {"flowerWas"},
-         .restore = {{when("d6"), {propTo("flowerWas", 6)}}}},
+        {.label = "zs9", .parent = "bg", .targets = {"flowerWas"}},
         {.label = "zs10", .parent = "bg", .restore = {{{}, {set("d20")}}}},  // the star light's clue seen
-        {.label = "zs11",
-         .parent = "bg",
-         .buttons = dialButtons(cupboardLock()),
-         .restore = {{when("d8"), {propTo("cupboard", 3)}}}},
+        {.label = "zs11", .parent = "bg", .buttons = dialButtons(cupboardLock())},
         {.label = "zs12",
          .parent = "bg",
          .targets = {"bluePenBox"},
@@ -81,12 +75,8 @@ std::vector<View> views() {
          .things = {"thing5"},
          .buttons = {{.child = "teddyBearTbl",
                       .key = "openTeddyBearTbl",
-                      .then = {set("d17"), propTo("teddyBearTbl", 2)}}},
-         .restore = {{when("d17"), {propTo("teddyBearTbl", 2)}}}},
-        {.label = "zs14",
-         .parent = "bg",
-         .targets = {"door"},
-         .restore = {{when("d8"), {propTo("cupboard", 3)}}}},
+                      .then = {set("d17"), propTo("teddyBearTbl", 2)}}}},
+        {.label = "zs14", .parent = "bg", .targets = {"door"}},
     };
 }
 

@@ -1,4 +1,5 @@
-// Level 10's items: the eleven use rules, the four inspection panels and the two release hooks.
+// Level 10's items: the eleven use rules, the four inspection panels and the two release hooks. A rule
+// that only puts its prop in its used state leaves that to the prop's state (views.cpp).
 #include "levels/level10/setup.h"
 
 namespace levels::level10 {
@@ -9,43 +10,23 @@ using namespace room;
 // them lets the chart go (hook 2 checks that all four stand).
 std::vector<UseRule> useRules() {
     return {
-        {.item = 1, .target = "hitobj1", .sets = "use1", .effects = {propTo("photoframe1", 2)}},
-        {.item = 2, .target = "hitobj2", .sets = "use2", .effects = {propTo("photoframe2", 2)}},
-        {.item = 7,
-         .target = "hitobj3",
-         .needs = when("ph2"),
-         .sets = "use3",
-         .effects = {propTo("orange1", 2)},
-         .hooks = {"freefun2"}},
-        {.item = 5,
-         .target = "hitobj4",
-         .needs = when("ph2"),
-         .sets = "use4",
-         .effects = {propTo("green1", 2)},
-         .hooks = {"freefun2"}},
-        {.item = 8,
-         .target = "hitobj5",
-         .needs = when("ph2"),
-         .sets = "use5",
-         .effects = {propTo("red1", 2)},
-         .hooks = {"freefun2"}},
-        {.item = 6,
-         .target = "hitobj6",
-         .needs = when("ph2"),
-         .sets = "use6",
-         .effects = {propTo("blue1", 2)},
-         .hooks = {"freefun2"}},
-        {.item = 10, .target = "hitobj7", .sets = "use7", .effects = {propTo("catpuz", 2)}},
+        {.item = 1, .target = "hitobj1", .sets = "use1"},
+        {.item = 2, .target = "hitobj2", .sets = "use2"},
+        {.item = 7, .target = "hitobj3", .needs = when("ph2"), .sets = "use3", .hooks = {"freefun2"}},
+        {.item = 5, .target = "hitobj4", .needs = when("ph2"), .sets = "use4", .hooks = {"freefun2"}},
+        {.item = 8, .target = "hitobj5", .needs = when("ph2"), .sets = "use5", .hooks = {"freefun2"}},
+        {.item = 6, .target = "hitobj6", .needs = when("ph2"), .sets = "use6", .hooks = {"freefun2"}},
+        {.item = 10, .target = "hitobj7", .sets = "use7"},
         // The cups' 300 ms fill hides the blocker again when it offers item 13.
         {.item = 12, .target = "hitobj8", .sets = "use8", .effects = {showBlocker(), propTo("bottcups", 2)}},
-        {.item = 13, .target = "hitobj9", .sets = "use9", .effects = {propTo("greenpot", 2)}},
+        {.item = 13, .target = "hitobj9", .sets = "use9"},
         // The clue clip's next frame no longer shows the corner, so the rule leaves it be.
         {.item = 15,
          .target = "hitobj10",
          .sets = "use10",
          .effects = {propTo("panel3_mc.cllue", 3)},
          .hideTarget = false},
-        {.item = 11, .target = "hitobj11", .sets = "use11", .effects = {propTo("brownpot", 2)}},
+        {.item = 11, .target = "hitobj11", .sets = "use11"},
     };
 }
 

@@ -14,6 +14,7 @@ room::RoomSetup roomSetup() {
         .useRules = useRules(),
         .panels = panels(),
         .hooks = hooks(),
+        .props = propStates(),
     };
 }
 
