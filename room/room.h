@@ -106,6 +106,13 @@ class Room : public engine::Clip {
     virtual void viewEntered(const View&) {}
 
   private:
+    // The profile's choice unless the room's declaration departs from it.
+    bool departs(const std::optional<bool>& own, const LevelSet& levels) const {
+        return own.value_or(levels.has(level()));
+    }
+    const PanelMotion& panelMotion() const {
+        return setup_.panelMotion ? *setup_.panelMotion : gen_.panelFor(level());
+    }
     void enterView(const View& view);
     void setUpBar();
     void wireArrows();

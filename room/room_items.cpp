@@ -193,7 +193,7 @@ void Room::openPanel(const Panel& panel) {
     if (engine::Clip* item = inventory_.itemClip(panel.item)) item->visible = false;
     engine::Clip* p = require(panel.panel);
     if (!p) return;
-    const PanelMotion& m = gen_.panelFor(level());
+    const PanelMotion& m = panelMotion();
     p->visible = true;
     if (m.from) p->setPosition(m.from->x, m.from->y);
     if (m.inSeconds > 0) {
@@ -216,7 +216,7 @@ void Room::closePanel(const Panel& panel) {
     const bool othersOpen = panelOpen();
     if (shell::Mainclass* r = root(); r && !othersOpen) r->ophide().visible = false;
     if (engine::Clip* p = require(panel.panel)) {
-        const PanelMotion& m = gen_.panelFor(level());
+        const PanelMotion& m = panelMotion();
         if (m.hideOnClose) {
             p->visible = false;
         } else if (m.outSeconds > 0) {

@@ -32,12 +32,12 @@ void Room::startLevel() {
     };
     for (std::string_view name : gen_.hideEveryStart) hide(name);
     for (const std::string& name : setup_.hideEveryStart) hide(name);
-    if (gen_.ophideEveryStart.has(level())) hideOphide();
-    if (gen_.clearHighlightsEveryStart.has(level())) clearHighlights();
+    if (departs(setup_.ophideEveryStart, gen_.ophideEveryStart)) hideOphide();
+    if (departs(setup_.clearsHighlightsEveryStart, gen_.clearHighlightsEveryStart)) clearHighlights();
     if (!started_) {
         started_ = true;
         if (r && gen_.incFuncAtFirstStart) r->incFunc();
-        if (gen_.ophideAtFirstStart.has(level())) hideOphide();
+        if (departs(setup_.ophideAtFirstStart, gen_.ophideAtFirstStart)) hideOphide();
         for (std::string_view name : gen_.hideAtFirstStart) hide(name);
         for (const std::string& name : setup_.hideAtFirstStart) hide(name);
         if (r) r->startClock(level());
@@ -60,7 +60,7 @@ void Room::endLevel() {
         hideChild(gen_.nextArrow);
         hideChild(gen_.prevArrow);
     }
-    if (gen_.endShowsBlocker.has(level())) showBlocker(true);
+    if (departs(setup_.endShowsBlocker, gen_.endShowsBlocker)) showBlocker(true);
     if (gen_.endShowsPanelBlocker.has(level()) && !gen_.panelBlocker.empty())
         if (engine::Clip* b = require(gen_.panelBlocker)) b->visible = true;
     if (r) r->completeLevel(level());

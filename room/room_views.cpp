@@ -93,7 +93,7 @@ void Room::wireBack() {
 }
 
 void Room::applyViewButtons(const std::string& label) {
-    if (!gen_.viewButtonLevels.has(level())) return;
+    if (!departs(setup_.viewButtons, gen_.viewButtonLevels)) return;
     for (const ViewButtonRule& rule : gen_.viewButtons) {
         if (rule.button.empty()) continue;
         engine::Clip* button = find(rule.button);
@@ -164,8 +164,10 @@ void Room::wireThing(engine::Clip& thing, bool hideTaken, std::optional<engine::
         return;
     }
     thing.handCursor = true;
-    thing.on(press.value_or(gen_.press.pickup), gen_.pickupKey.key(*n),
-             [this](engine::InputEvent& e) { pickUpItem(*e.currentTarget); });
+    // The room is looked up at the press: a thing on the root (an item carrier) may outlive this room.
+    thing.on(press.value_or(gen_.press.pickup), gen_.pickupKey.key(*n), [](engine::InputEvent& e) {
+        if (Room* r = roomOf(*e.currentTarget)) r->pickUpItem(*e.currentTarget);
+    });
     if (hideTaken && isSet(std::string(gen_.takenPrefix) + std::to_string(*n))) thing.visible = false;
 }
 

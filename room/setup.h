@@ -13,6 +13,7 @@
 
 #include "engine/events.h"
 #include "room/actions.h"
+#include "room/generation.h"
 #include "room/level_flags.h"
 
 namespace room {
@@ -174,6 +175,15 @@ struct RoomSetup {
     // freefun5 empties four slots and compacts once): the checks of the bar then allow them.
     bool barKeepsGaps = false;
     std::vector<PropState> props{};
+
+    // --- where the room departs from its generation's profile; none: as the profile says ------------
+    std::optional<PanelMotion> panelMotion{};  // how its inspection panels come in and go out
+    const Paging* paging = nullptr;            // its own paging tables
+    std::optional<bool> viewButtons{};         // whether its views show and hide the view buttons
+    std::optional<bool> ophideAtFirstStart{};  // whether the first start hides the root's ophide
+    std::optional<bool> ophideEveryStart{};    // whether every start does
+    std::optional<bool> clearsHighlightsEveryStart{};
+    std::optional<bool> endShowsBlocker{};  // whether the end frame shows the InputBlocker
 };
 
 }  // namespace room

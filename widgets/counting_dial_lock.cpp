@@ -46,8 +46,8 @@ OpenedBoxLock::OpenedBoxLock(const engine::ClipInit& init, const WidgetContext& 
         engine::Clip* thing = require("object12");
         if (!thing) return;
         RoomLink link = room();
-        thing->visible = !link.flag("n12");
-        link.wirePickup(*thing, "addfun", engine::Event::Down);
+        thing->visible = true;
+        link.wirePickup(*thing);
     });
 }
 

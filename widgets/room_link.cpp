@@ -46,13 +46,8 @@ std::vector<int> RoomLink::list(std::string_view name) const {
     }
 }
 
-void RoomLink::wirePickup(engine::Clip& thing, std::string_view handler, engine::Event press) const {
-    thing.handCursor = true;
-    engine::Clip* t = &thing;
-    thing.on(press, std::string(handler), [t] {
-        // The room is looked up at the press: the thing may outlive the room it was wired in.
-        if (room::Room* r = room::roomOf(*t)) r->pickUpItem(*t);
-    });
+void RoomLink::wirePickup(engine::Clip& thing) const {
+    if (room_) room_->wireThing(thing);
 }
 
 void RoomLink::removeItem(int item) const {

@@ -15,6 +15,8 @@ room::RoomSetup roomSetup() {
         .panels = panels(),
         .hooks = hooks(),
         .props = propStates(),
+        .clearsHighlightsEveryStart = true,
+        .endShowsBlocker = false,
     };
 }
 

@@ -42,6 +42,9 @@ RoomSetup fixture10Setup(int level) {
                  .latch = "a4",
                  .onClose = {{when("ph1"), {itemTo(3, 2)}}}}};
     s.hooks = {{.name = "freefun1", .needs = when("use2"), .latch = "fr1", .item = 3, .interAd = true}};
+    // As level 10 departs from its generation.
+    s.clearsHighlightsEveryStart = true;
+    s.endShowsBlocker = false;
     return s;
 }
 

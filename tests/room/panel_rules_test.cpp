@@ -95,5 +95,18 @@ TEST_F(PanelRulesTest, PanelsWithOpenFlagsOfTheirOwnOpenOverEachOtherAndKeepTheB
     EXPECT_FALSE(room().isSet("p8"));
 }
 
+TEST_F(PanelRulesTest, ARoomMayMoveItsPanelsOtherwiseThanItsGeneration) {
+    start(10, [](RoomSetup& s) {
+        s.panels = {{.item = 8, .panel = "panel1", .close = "close"}};
+        s.panelMotion = PanelMotion{.in = {300, 200}, .out = {300, 1400}};
+    });
+    room().storeItem(8);
+    ASSERT_TRUE(tap(itemPath(8)));
+    EXPECT_EQ(clip("panel1").x, 300) << "at once, where the room says";
+    EXPECT_EQ(clip("panel1").y, 200);
+    ASSERT_TRUE(tap("panel1.close"));
+    EXPECT_EQ(clip("panel1").y, 1400);
+}
+
 }  // namespace
 }  // namespace room::test
