@@ -1,9 +1,11 @@
 #include "room/prop_clip.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/runtime.h"
 #include "nature/random_number.h"
+#include "room/dial.h"
 #include "room/overloaded.h"
 #include "room/room.h"
 #include "shell/shell.h"
@@ -150,11 +152,12 @@ void PropClip::install(const Behaviour& behaviour) {
                             engine::Clip* d = require(b.display);
                             return d && d->text() == b.code;
                         }
-                        for (std::size_t i = 0; i < b.controls.size() && i < b.solution.size(); ++i) {
+                        const int count = static_cast<int>(std::min(b.controls.size(), b.solution.size()));
+                        return allDialsFit(count, [this, &b](int k) {
+                            const auto i = static_cast<std::size_t>(k - 1);
                             engine::Clip* c = find(b.controls[i]);
-                            if (!c || c->currentFrame() != b.solution[i]) return false;
-                        }
-                        return true;
+                            return c && c->currentFrame() == b.solution[i];
+                        });
                     };
                     auto check = [this, &b, state, event, solvedNow] {
                         Room* room = this->room();
@@ -182,7 +185,7 @@ void PropClip::install(const Behaviour& behaviour) {
                             engine::Clip& c = *e.currentTarget;
                             switch (b.kind) {
                                 case ClipPuzzle::Kind::Dials:
-                                    c.gotoAndStop(c.currentFrame() % c.totalFrames() + 1);
+                                    turnDial(c, c.totalFrames());
                                     break;
                                 case ClipPuzzle::Kind::Keypad:
                                     if (engine::Clip* d = require(b.display);

@@ -1,6 +1,5 @@
 // Level 1's flags and its fifteen views: the wall "bg" with its fourteen hotspots, and the close-ups
 // "zs1" to "zs14", each with what its entry wires and how it puts its props back from the flags.
-#include "levels/level01/locks.h"
 #include "levels/level01/setup.h"
 #include "room/lists.h"
 
@@ -50,10 +49,7 @@ std::vector<View> views() {
                  {when("temp1"), {hideInRoom("teddyEye")}},
                  {{}, {showInRoom("timeTxt1")}},
              }},
-        {.label = "zs1",
-         .parent = "bg",
-         .buttons = dialButtons(starLock()),
-         .restore = {{when("d4"), {propTo("starLight", 2)}}}},
+        {.label = "zs1", .parent = "bg", .restore = {{when("d4"), {propTo("starLight", 2)}}}},
         {.label = "zs2", .parent = "bg"},
         // The horse takes items only once the rainbow book has been read before the close-up was entered.
         {.label = "zs3", .parent = "bg", .targets = {Wire("horse", when("d1"))}},
@@ -64,7 +60,7 @@ std::vector<View> views() {
         {.label = "zs8", .parent = "bg", .things = {"thing6"}},
         {.label = "zs9", .parent = "bg", .targets = {"flowerWas"}},
         {.label = "zs10", .parent = "bg", .restore = {{{}, {set("d20")}}}},  // the star light's clue seen
-        {.label = "zs11", .parent = "bg", .buttons = dialButtons(cupboardLock())},
+        {.label = "zs11", .parent = "bg"},
         {.label = "zs12",
          .parent = "bg",
          .targets = {"bluePenBox"},
