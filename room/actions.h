@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/clip.h"
@@ -51,42 +52,90 @@ struct ActionContext {
     bool detached = false;
 };
 
-struct Action {
-    enum class Kind {
-        SetFlag,
-        Goto,
-        Play,
-        Stop,
-        Show,
-        Hide,
-        Alpha,
-        ShowBlocker,
-        HideBlocker,
-        Jump,
-        Hook,
-        InterAd,
-        ItemFrame,
-        ShowItem,
-        HideItem,
-        RemoveItem,
-        EmptySlot,
-        ItemAlpha,
-        TakeItem,
-        After,
-        AfterOnRoom,
-        If,
-        Custom
-    };
-    Kind kind{};
-    Scope scope = Scope::Self;
-    std::string name{};  // flag, path (empty: the clip itself), view label or hook
-    int value = 0;       // flag value, frame (0 with Play: play on from where it is) or milliseconds
-    int item = 0;
-    double amount = 0;  // an alpha
+struct Action;
+
+// The kinds of step, one struct each; a table builds them with the factories below. Every kind is
+// performed and checked by a visitor that must name it, so a new kind cannot be forgotten by either.
+namespace steps {
+// A path is looked up below the clip that runs the step (Scope::Self) or below the room; an empty path
+// is the clip itself.
+struct SetFlag {
+    std::string flag{};
+    int value = 1;
+};
+struct GotoFrame {  // stopped there
+    Scope scope{};
+    std::string path{};
+    int frame{};
+};
+struct Play {  // frame 0: on from where it is
+    Scope scope{};
+    std::string path{};
+    int frame{};
+};
+struct Stop {};  // the clip itself
+struct Shown {
+    Scope scope{};
+    std::string path{};
+    bool shown{};
+};
+struct Alpha {
+    Scope scope{};
+    std::string path{};
+    double alpha{};
+};
+struct Blocker {  // the room's InputBlocker
+    bool shown{};
+};
+struct Jump {
+    std::string label{};
+};
+struct CallHook {
+    std::string name{};
+};
+struct InterAd {};
+struct ItemFrame {  // the item's clip in the bar
+    int item{};
+    int frame{};
+};
+struct ItemShown {
+    int item{};
+    bool shown{};
+};
+struct ItemAlpha {
+    int item{};
+    double alpha{};
+};
+struct RemoveItem {  // consumeItem
+    int item{};
+};
+struct EmptySlot {
+    int item{};
+};
+struct TakeItem {
+    int item{};
+};
+struct After {
+    engine::Millis ms{};
+    std::vector<Action> then{};
+    bool onRoom = false;  // owned by the room rather than by the clip that runs it
+};
+struct If {
     Condition when{};
     std::vector<Action> then{};
+};
+struct Custom {  // code of a level's own; `uses` says what it names, for the name check
     std::function<void(ActionContext&)> fn{};
-    NameUse uses{};  // what a custom step names
+    NameUse uses{};
+};
+}  // namespace steps
+
+struct Action {
+    std::variant<steps::SetFlag, steps::GotoFrame, steps::Play, steps::Stop, steps::Shown, steps::Alpha,
+                 steps::Blocker, steps::Jump, steps::CallHook, steps::InterAd, steps::ItemFrame,
+                 steps::ItemShown, steps::ItemAlpha, steps::RemoveItem, steps::EmptySlot, steps::TakeItem,
+                 steps::After, steps::If, steps::Custom>
+        step;
 };
 
 // A conditional list of steps: a line of a view's restore, a panel's close or a clip's state frame.

@@ -54,21 +54,10 @@ void RoomLink::removeItem(int item) const {
     if (room_) room_->consumeItem(item);
 }
 
-void RoomLink::apply(const Step& step) const {
-    switch (step.kind) {
-        case Step::Kind::SetFlag:
-            setFlag(step.name);
-            break;
-        case Step::Kind::CallHook:
-            call(step.name);
-            break;
-        case Step::Kind::Jump:
-            jump(step.name);
-            break;
-        case Step::Kind::ChildFrame:
-            childFrame(step.name, step.frame);
-            break;
-    }
+void RoomLink::perform(const std::vector<Step>& steps) const {
+    if (!room_) return;
+    room::ActionContext context{*room_, *room_};
+    room::perform(steps, context);
 }
 
 void interAdFun(engine::Runtime& runtime) {

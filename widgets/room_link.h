@@ -36,7 +36,8 @@ class RoomLink {
     // The room itself, for a widget that must put something over all of it.
     engine::Clip* clip() const;
 
-    void apply(const Step& step) const;
+    // The steps on the room, in order.
+    void perform(const std::vector<Step>& steps) const;
 
   private:
     explicit RoomLink(room::Room* room) : room_(room) {}

@@ -71,8 +71,7 @@ void Widget::wireAtRowMoment(std::function<void(int)> onPress) {
 void Widget::applyResults(const std::vector<Step>& steps) const {
     // One lookup for the whole list: a jump in it takes this widget off the screen, but the rest of
     // the list still belongs to the room it was solved in.
-    RoomLink link = room();
-    for (const Step& s : steps) link.apply(s);
+    room().perform(steps);
 }
 
 void Widget::solve() {
