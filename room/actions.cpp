@@ -59,6 +59,8 @@ void performOne(const Action& a, ActionContext& c) {
     if (c.detached && addressesSelf(a)) return;
     std::visit(Overloaded{
                    [&](const SetFlag& s) { c.room.setFlag(s.flag, s.value); },
+                   [&](const AddTo& s) { c.room.setFlag(s.flag, c.room.flag(s.flag) + s.delta); },
+                   [&](const ClearHeldFlags&) { c.room.clearHeldFlags(); },
                    [&](const GotoFrame& s) {
                        if (engine::Clip* t = resolve(s.scope, s.path, c)) t->gotoAndStop(s.frame);
                    },
@@ -92,6 +94,9 @@ void performOne(const Action& a, ActionContext& c) {
                    [&](const ItemAlpha& s) {
                        if (engine::Clip* i = c.room.inventory().itemClip(s.item)) i->alpha = s.alpha;
                    },
+                   [&](const ItemGlowOff& s) {
+                       if (engine::Clip* i = c.room.inventory().itemClip(s.item)) i->glow.reset();
+                   },
                    [&](const RemoveItem& s) { c.room.consumeItem(s.item); },
                    [&](const EmptySlot& s) { c.room.emptySlot(s.item); },
                    [&](const TakeItem& s) {
@@ -113,6 +118,16 @@ void performOne(const Action& a, ActionContext& c) {
                    [&](const If& s) {
                        if (s.when.holds(c.room.flags())) perform(s.then, c);
                    },
+                   [&](const WireButton& s) {
+                       engine::Clip* button = c.room.require(s.path);
+                       if (!button) return;
+                       button->handCursor = true;
+                       Room* room = &c.room;
+                       button->on(room->generation().press.forViewButtons(), s.key, [room, then = s.then] {
+                           ActionContext context{*room, *room};
+                           perform(then, context);
+                       });
+                   },
                    [&](const Custom& s) {
                        if (s.fn) s.fn(c);
                    },
@@ -133,6 +148,8 @@ Action shown(Scope scope, std::string path, bool visible) { return {Shown{scope,
 
 Action set(std::string flag, int value) { return {SetFlag{std::move(flag), value}}; }
 Action clear(std::string flag) { return set(std::move(flag), 0); }
+Action addTo(std::string counter, int delta) { return {AddTo{std::move(counter), delta}}; }
+Action clearHeldFlags() { return {ClearHeldFlags{}}; }
 Action toFrame(int frame) { return {GotoFrame{Scope::Self, {}, frame}}; }
 Action playFrom(int frame) { return {Play{Scope::Self, {}, frame}}; }
 Action stop() { return {Stop{}}; }
@@ -154,6 +171,10 @@ Action propAlpha(std::string path, double alpha) { return {Alpha{Scope::Room, st
 Action itemTo(int item, int frame) { return {ItemFrame{item, frame}}; }
 Action itemAlpha(int item, double alpha) { return {ItemAlpha{item, alpha}}; }
 Action takeItem(int item) { return {TakeItem{item}}; }
+Action itemGlowOff(int item) { return {ItemGlowOff{item}}; }
+Action wireButton(std::string path, std::string key, std::vector<Action> then) {
+    return {WireButton{std::move(path), std::move(key), std::move(then)}};
+}
 Action showItem(int item) { return {ItemShown{item, true}}; }
 Action hideItem(int item) { return {ItemShown{item, false}}; }
 Action removeItem(int item) { return {RemoveItem{item}}; }
@@ -183,6 +204,8 @@ void collect(const std::vector<Action>& actions, NameUse& use) {
     for (const Action& a : actions)
         std::visit(Overloaded{
                        [&](const SetFlag& s) { use.flags.insert(s.flag); },
+                       [&](const AddTo& s) { use.flags.insert(s.flag); },
+                       [&](const ClearHeldFlags&) {},
                        [&](const GotoFrame& s) { addPath(s.scope, s.path, s.frame, use); },
                        [&](const Play& s) { addPath(s.scope, s.path, s.frame, use); },
                        [&](const Stop&) {},
@@ -195,12 +218,17 @@ void collect(const std::vector<Action>& actions, NameUse& use) {
                        [&](const ItemFrame& s) { use.items.insert(s.item); },
                        [&](const ItemShown& s) { use.items.insert(s.item); },
                        [&](const ItemAlpha& s) { use.items.insert(s.item); },
+                       [&](const ItemGlowOff& s) { use.items.insert(s.item); },
                        [&](const RemoveItem& s) { use.items.insert(s.item); },
                        [&](const EmptySlot& s) { use.items.insert(s.item); },
                        [&](const TakeItem& s) { use.items.insert(s.item); },
                        [&](const After& s) { collect(s.then, use); },
                        [&](const If& s) {
                            collect(s.when, use);
+                           collect(s.then, use);
+                       },
+                       [&](const WireButton& s) {
+                           use.paths.insert({Scope::Room, s.path});
                            collect(s.then, use);
                        },
                        [&](const Custom& s) {

@@ -63,6 +63,11 @@ struct SetFlag {
     std::string flag{};
     int value = 1;
 };
+struct AddTo {  // a counter flag
+    std::string flag{};
+    int delta{};
+};
+struct ClearHeldFlags {};
 struct GotoFrame {  // stopped there
     Scope scope{};
     std::string path{};
@@ -106,6 +111,9 @@ struct ItemAlpha {
     int item{};
     double alpha{};
 };
+struct ItemGlowOff {
+    int item{};
+};
 struct RemoveItem {  // consumeItem
     int item{};
 };
@@ -124,6 +132,11 @@ struct If {
     Condition when{};
     std::vector<Action> then{};
 };
+struct WireButton {  // a room-wide child whose press (the generation's for view buttons) runs the steps
+    std::string path{};
+    std::string key{};
+    std::vector<Action> then{};
+};
 struct Custom {  // code of a level's own; `uses` says what it names, for the name check
     std::function<void(ActionContext&)> fn{};
     NameUse uses{};
@@ -131,10 +144,11 @@ struct Custom {  // code of a level's own; `uses` says what it names, for the na
 }  // namespace steps
 
 struct Action {
-    std::variant<steps::SetFlag, steps::GotoFrame, steps::Play, steps::Stop, steps::Shown, steps::Alpha,
-                 steps::Blocker, steps::Jump, steps::CallHook, steps::InterAd, steps::ItemFrame,
-                 steps::ItemShown, steps::ItemAlpha, steps::RemoveItem, steps::EmptySlot, steps::TakeItem,
-                 steps::After, steps::If, steps::Custom>
+    std::variant<steps::SetFlag, steps::AddTo, steps::ClearHeldFlags, steps::GotoFrame, steps::Play,
+                 steps::Stop, steps::Shown, steps::Alpha, steps::Blocker, steps::Jump, steps::CallHook,
+                 steps::InterAd, steps::ItemFrame, steps::ItemShown, steps::ItemAlpha, steps::ItemGlowOff,
+                 steps::RemoveItem, steps::EmptySlot, steps::TakeItem, steps::After, steps::If,
+                 steps::WireButton, steps::Custom>
         step;
 };
 
@@ -146,6 +160,9 @@ struct Rule {
 
 Action set(std::string flag, int value = 1);
 Action clear(std::string flag);
+Action addTo(std::string counter, int delta);
+// The held flags of the items without a panel (those of panel items record that their panel was seen).
+Action clearHeldFlags();
 Action toFrame(int frame);   // the clip itself, stopped
 Action playFrom(int frame);  // the clip itself, playing on
 Action stop();
@@ -166,6 +183,7 @@ Action alphaTo(std::string path, double alpha);    // a child of the clip (empty
 Action propAlpha(std::string path, double alpha);  // a prop of the room
 Action itemTo(int item, int frame);                // the item's clip in the bar
 Action itemAlpha(int item, double alpha);
+Action itemGlowOff(int item);  // the item's own glow only; its slot keeps its
 // The room takes the item as if its thing had been pressed (Room::takeItem), when the bar has room.
 Action takeItem(int item);
 Action showItem(int item);
@@ -177,6 +195,10 @@ Action after(engine::Millis ms, std::vector<Action> then);  // a delay owned by 
 // clip while it is still on the stage; once it has gone, only the steps that do not address it run.
 Action afterOnRoom(engine::Millis ms, std::vector<Action> then);
 Action onlyIf(Condition when, std::vector<Action> then);
+// Wires a room-wide child (a dotted path below the room) to steps of the room; wiring it again under the
+// same key changes nothing.
+Action wireButton(std::string path, std::string key, std::vector<Action> then);
+// Code of a level's own, for what no step says; the name check takes `uses` on trust, so prefer the steps.
 Action custom(std::function<void(ActionContext&)> fn, NameUse uses = {});
 
 void perform(const std::vector<Action>& actions, ActionContext& context);

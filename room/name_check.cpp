@@ -288,6 +288,8 @@ class Checker {
 
     bool hasHook(const std::string& name) const {
         if (name == gen_.compactName) return true;
+        for (const std::string& own : setup_.ownHooks)
+            if (own == name) return true;
         for (const Hook& h : setup_.hooks)
             if (h.name == name) return true;
         return false;

@@ -44,6 +44,7 @@ void Room::callHook(std::string_view name) {
             runHook(h);
             return;
         }
+    if (callOwn(name)) return;
     runtime().diagnostics().error(symbol().name + ": no hook '" + std::string(name) + "'");
 }
 

@@ -81,6 +81,8 @@ class Room : public engine::Clip {
     // left the bar before, or never came). A held item is held no more.
     void emptySlot(int item);
     void clearHighlights();
+    // The held flags of the items without a panel; a panel item's records for good that its panel was seen.
+    void clearHeldFlags();
     void dropSelection();
     void goBack();
     void startLevel();
@@ -104,6 +106,8 @@ class Room : public engine::Clip {
   protected:
     // A level's own work at the end of a view's entry, after the declared wiring and restore.
     virtual void viewEntered(const View&) {}
+    // A member of the room's own class called by name (one of setup().ownHooks); false: no such member.
+    virtual bool callOwn(std::string_view) { return false; }
 
   private:
     // The profile's choice unless the room's declaration departs from it.

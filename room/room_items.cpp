@@ -107,11 +107,16 @@ void Room::selectItem(int item) {
 // panel items record for good that their panel was seen) and sets its own, a panel item's only when its
 // panel opens.
 void Room::setHeldFlags(int item, const Panel* panel) {
+    clearHeldFlags();
+    if (!panel || mayOpen(*panel)) flags_.set(std::string(gen_.heldFlagPrefix) + std::to_string(item));
+}
+
+void Room::clearHeldFlags() {
+    if (gen_.heldFlagPrefix.empty()) return;
     for (int n = 1; n <= setup_.items; ++n) {
         std::string name = std::string(gen_.heldFlagPrefix) + std::to_string(n);
         if (!panelFor(n) && flags_.declared(name)) flags_.clear(name);
     }
-    if (!panel || mayOpen(*panel)) flags_.set(std::string(gen_.heldFlagPrefix) + std::to_string(item));
 }
 
 const UseRule* Room::matchRule(int item, const std::string& target) const {

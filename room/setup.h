@@ -175,6 +175,8 @@ struct RoomSetup {
     // freefun5 empties four slots and compacts once): the checks of the bar then allow them.
     bool barKeepsGaps = false;
     std::vector<PropState> props{};
+    // Members the room's own class offers by name (Room::callOwn), for hooks and clip steps to call.
+    std::vector<std::string> ownHooks{};
 
     // --- where the room departs from its generation's profile; none: as the profile says ------------
     std::optional<PanelMotion> panelMotion{};  // how its inspection panels come in and go out

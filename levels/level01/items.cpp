@@ -4,7 +4,6 @@
 #include <string>
 
 #include "levels/level01/setup.h"
-#include "room/room.h"
 
 namespace levels::level01 {
 
@@ -31,25 +30,6 @@ std::vector<Rule> afterClose() {
         {when("d15"), {propTo("inventory.obj2.thing2.square", 2)}},
         {when("d16"), {propTo("inventory.obj2.thing2", 3)}},
     };
-}
-
-// Wires a room-wide child to steps of the room (one handler per key, however often it is wired).
-Action wireClick(std::string path, std::string key, std::vector<Action> steps) {
-    NameUse uses;
-    uses.paths.insert({Scope::Room, path});
-    collect(steps, uses);
-    return custom(
-        [path, key, steps](ActionContext& c) {
-            engine::Clip* child = c.room.require(path);
-            if (!child) return;
-            child->handCursor = true;
-            Room* room = &c.room;
-            child->on(room->generation().press.buttons, key, [room, steps] {
-                ActionContext context{*room, *room};
-                perform(steps, context);
-            });
-        },
-        uses);
 }
 
 }  // namespace
@@ -182,9 +162,9 @@ std::vector<Rule> onPickup() {
 
 std::vector<Rule> onSelect() {
     return {{{},
-             {wireClick("panelMc6.book", "openBookFunc", {set("d1"), propTo("panelMc6.book", 2)}),
-              wireClick("panelMc4.redCryonsBook", "getRedCryonsFunc",
-                        {set("d5"), propTo("panelMc4.redCryonsBook", 2)})}}};
+             {wireButton("panelMc6.book", "openBookFunc", {set("d1"), propTo("panelMc6.book", 2)}),
+              wireButton("panelMc4.redCryonsBook", "getRedCryonsFunc",
+                         {set("d5"), propTo("panelMc4.redCryonsBook", 2)})}}};
 }
 
 }  // namespace levels::level01

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/names.h"
 #include "levels/level02/setup.h"
 #include "room/generation.h"
 #include "shell/mainclass.h"
@@ -91,9 +90,27 @@ void escLevel2::bindBackButton(const std::string& wall) {
              [this, wall] { backTo(wall); });
 }
 
+bool escLevel2::callOwn(std::string_view name) {
+    if (name == "moveinventory")
+        moveinventory();
+    else if (name == "starfun")
+        starfun();
+    else if (name == "starcolfun")
+        starcolfun();
+    else if (name == "toyfunhole")
+        toyfunhole();
+    else if (name == "backfunc")
+        backTo("pg2");
+    else if (name == "prefunc")
+        backTo("pg1");
+    else
+        return false;
+    return true;
+}
+
 void escLevel2::backTo(const std::string& wall) {
     if (dummyObjMc_ != 0) {
-        objvarfunc();
+        clearHeldFlags();  // objvarfunc
         if (engine::Clip* item = inventory().itemClip(dummyObjMc_)) {
             item->alpha = 1;
             item->glow = kGlowVar;
@@ -125,14 +142,6 @@ void escLevel2::bindItemsOnPress() {
 }
 
 // --- selection ---------------------------------------------------------------------------------------
-
-void escLevel2::objvarfunc() {
-    for (int n = 1; n <= kItems; ++n) {
-        bool hasPanel = false;
-        for (const room::Panel& p : setup().panels) hasPanel = hasPanel || p.item == n;
-        if (!hasPanel) flags().clear("h" + std::to_string(n));
-    }
-}
 
 void escLevel2::selectItem(int item) {
     const int previous = dummyObjMc_;
@@ -195,14 +204,7 @@ void escLevel2::moveinventory() {
 
 // --- stars and checks --------------------------------------------------------------------------------
 
-void escLevel2::starfun(engine::Clip& star) {
-    star.visible = false;
-    const int k = engine::numberAfter(star.name(), "star").value_or(0);
-    if (k < 1 || k > 6) return;
-    setFlag("sr" + std::to_string(k));
-    setFlag("starcount", flag("starcount") + 1);
-    setFlag("strcnt", flag("strcnt") + 1);
-    // Later stars join the first one in item 1's own slot; the first takes the first free slot.
+void escLevel2::starfun() {
     std::optional<int> slot = flag("starcount") > 1 ? inventory().slotOf(1) : std::nullopt;
     if (!slot) slot = inventory().findFreeSlot();
     if (slot) inventory().place(1, *slot);

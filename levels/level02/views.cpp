@@ -1,22 +1,12 @@
 // Level 2's views: the two walls with their eight hotspots and wall switch each, and the twenty-two
 // close-ups "s1" to "s22" (close-up K is frame K + 2), each returning to its own wall; what each view
-// wires and restores at every entry.
-#include "levels/level02/esc_level2.h"
+// wires and restores at every entry. The wall switches first put the selection back, as the back buttons
+// do (the room's own backfunc and prefunc).
 #include "levels/level02/setup.h"
 
 namespace levels::level02 {
 
 using namespace room;
-
-namespace {
-
-// The wall switches first put the selection back, as the back buttons do.
-Action toWall(std::string label) {
-    return custom([label](ActionContext& c) { static_cast<escLevel2&>(c.room).backTo(label); },
-                  NameUse{.labels = {label}});
-}
-
-}  // namespace
 
 std::vector<View> views() {
     return {
@@ -25,14 +15,14 @@ std::vector<View> views() {
          .hotspots = {{.key = "startfun1",
                        .routes = {"s5", Route({{when("ph37"), "s15"}, {when("ph27"), "s13"}}, "s11"), "s17",
                                   "s20", "s16", "s8", "s18", "s2"}}},
-         .buttons = {{.child = "backbutton", .key = "backfunc", .then = {toWall("pg2")}}},
+         .buttons = {{.child = "backbutton", .key = "backfunc", .then = {hook("backfunc")}}},
          .restore = {{{}, {show("time_mc"), show("timeTxt2")}},
                      {when("n2"), {hide("object2")}},
                      {when("ph8"), {childTo("radio1", 4)}}}},
         {.label = "pg2",
          .kind = ViewKind::Main,
          .hotspots = {{.key = "startfun2", .routes = {"s7", "s3", "s3", "s10", "s21", "s19", "s22", "s1"}}},
-         .buttons = {{.child = "pre_btn", .key = "prefunc", .then = {toWall("pg1")}}},
+         .buttons = {{.child = "pre_btn", .key = "prefunc", .then = {hook("prefunc")}}},
          .restore = {{{}, {hide("name_mc")}}}},
         {.label = "s1", .parent = "pg2"},
         {.label = "s2", .parent = "pg1", .things = {"object2"}},

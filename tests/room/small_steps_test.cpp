@@ -1,5 +1,5 @@
-// The small steps the built levels do not take: alphas, a pick-up named by its item, the end showing the
-// panel blocker, and a room silencing every sound.
+// The small steps and clip kinds: alphas, a pick-up named by its item, the end showing the panel blocker,
+// a room silencing every sound, a button that acts once, a sequence's outcome, a wired room button.
 #include <gtest/gtest.h>
 
 #include "shell/shell.h"
@@ -57,6 +57,50 @@ TEST_F(SmallStepsTest, ARoomSilencesEverySound) {
     fakes().sound.clearCalls();
     room().stopAllSounds();
     EXPECT_EQ(fakes().sound.calls(), std::vector<std::string>{"stopAll"});
+}
+
+TEST_F(SmallStepsTest, AButtonThatActsOnceWaitsForItsGateAndThenGoes) {
+    startWithProp(
+        10,
+        {{ClueToggle{
+            .frame = 1, .button = "btn", .gate = when("armed"), .then = {addTo("cnt", 2)}, .once = true}}},
+        [](RoomSetup& s) {
+            s.flags.push_back({"armed"});
+            s.flags.push_back({"cnt"});
+        });
+    toCloseUp();
+    tap("prop.btn");
+    EXPECT_EQ(room().flag("cnt"), 0);
+    EXPECT_TRUE(clip("prop.btn").handCursor) << "still wired";
+    room().setFlag("armed");
+    tap("prop.btn");
+    tap("prop.btn");
+    EXPECT_EQ(room().flag("cnt"), 2) << "once, adding to the counter";
+    EXPECT_FALSE(clip("prop.btn").handCursor);
+}
+
+TEST_F(SmallStepsTest, ASequenceLeftHalfwayRecordsItsOutcomeAsItsClipLeaves) {
+    for (bool started : {false, true}) {
+        SCOPED_TRACE(started ? "under way" : "not begun");
+        startWithProp(10,
+                      {{ClueToggle{1, "btn", {}, "", {toFrame(2)}}, TimedSequence{2, 300, {toFrame(3)}},
+                        LeaveOutcome{2, 3, "done"}}},
+                      [](RoomSetup& s) { s.flags.push_back({"done"}); });
+        toCloseUp();
+        if (started) tap("prop.btn");
+        room().goBack();
+        EXPECT_EQ(room().isSet("done"), started);
+    }
+}
+
+TEST_F(SmallStepsTest, AWiredButtonRunsTheRoomsSteps) {
+    start(10, [](RoomSetup& s) {
+        s.flags.push_back({"done"});
+        s.views[1].restore = {{{}, {wireButton("target2", "pressed", {set("done")})}}};
+    });
+    toCloseUp();
+    ASSERT_TRUE(tap("target2"));
+    EXPECT_TRUE(room().isSet("done"));
 }
 
 }  // namespace
