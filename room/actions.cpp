@@ -115,9 +115,8 @@ void performOne(const Action& a, ActionContext& c) {
                            perform(then, later);
                        });
                    },
-                   [&](const If& s) {
-                       if (s.when.holds(c.room.flags())) perform(s.then, c);
-                   },
+                   [&](const If& s) { perform(s.when.holds(c.room.flags()) ? s.then : s.otherwise, c); },
+                   [&](const PanelOut& s) { c.room.sendPanelOut(s.item); },
                    [&](const WireButton& s) {
                        engine::Clip* button = c.room.require(s.path);
                        if (!button) return;
@@ -181,7 +180,10 @@ Action removeItem(int item) { return {RemoveItem{item}}; }
 Action emptySlot(int item) { return {EmptySlot{item}}; }
 Action after(engine::Millis ms, std::vector<Action> then) { return {After{ms, std::move(then), false}}; }
 Action afterOnRoom(engine::Millis ms, std::vector<Action> then) { return {After{ms, std::move(then), true}}; }
-Action onlyIf(Condition when, std::vector<Action> then) { return {If{std::move(when), std::move(then)}}; }
+Action onlyIf(Condition when, std::vector<Action> then, std::vector<Action> otherwise) {
+    return {If{std::move(when), std::move(then), std::move(otherwise)}};
+}
+Action panelOut(int item) { return {PanelOut{item}}; }
 Action custom(std::function<void(ActionContext&)> fn, NameUse uses) {
     return {Custom{std::move(fn), std::move(uses)}};
 }
@@ -226,7 +228,9 @@ void collect(const std::vector<Action>& actions, NameUse& use) {
                        [&](const If& s) {
                            collect(s.when, use);
                            collect(s.then, use);
+                           collect(s.otherwise, use);
                        },
+                       [&](const PanelOut& s) { use.items.insert(s.item); },
                        [&](const WireButton& s) {
                            use.paths.insert({Scope::Room, s.path});
                            collect(s.then, use);

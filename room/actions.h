@@ -131,6 +131,10 @@ struct After {
 struct If {
     Condition when{};
     std::vector<Action> then{};
+    std::vector<Action> otherwise{};  // the steps while the condition fails
+};
+struct PanelOut {  // the item's panel
+    int item{};
 };
 struct WireButton {  // a room-wide child whose press (the generation's for view buttons) runs the steps
     std::string path{};
@@ -148,7 +152,7 @@ struct Action {
                  steps::Stop, steps::Shown, steps::Alpha, steps::Blocker, steps::Jump, steps::CallHook,
                  steps::InterAd, steps::ItemFrame, steps::ItemShown, steps::ItemAlpha, steps::ItemGlowOff,
                  steps::RemoveItem, steps::EmptySlot, steps::TakeItem, steps::After, steps::If,
-                 steps::WireButton, steps::Custom>
+                 steps::PanelOut, steps::WireButton, steps::Custom>
         step;
 };
 
@@ -194,7 +198,10 @@ Action after(engine::Millis ms, std::vector<Action> then);  // a delay owned by 
 // A delay owned by the room: it outlives the view of the clip that runs it. Its steps then address the
 // clip while it is still on the stage; once it has gone, only the steps that do not address it run.
 Action afterOnRoom(engine::Millis ms, std::vector<Action> then);
-Action onlyIf(Condition when, std::vector<Action> then);
+Action onlyIf(Condition when, std::vector<Action> then, std::vector<Action> otherwise = {});
+// The item's panel slides out as at its close and counts as closed; its close steps do not run, and the
+// flags stay as they are.
+Action panelOut(int item);
 // Wires a room-wide child (a dotted path below the room) to steps of the room; wiring it again under the
 // same key changes nothing.
 Action wireButton(std::string path, std::string key, std::vector<Action> then);

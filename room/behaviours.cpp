@@ -45,6 +45,7 @@ void collect(const PropSpec& spec, NameUse& use, std::vector<int>& frames) {
                            selfPaths(b.controls, use);
                            selfPath(b.display, use);
                            selfPath(b.clearKey, use);
+                           if (!b.counter.empty()) use.flags.insert(b.counter);
                            collect(b.gate, use);
                            collect(b.wiredWhen, use);
                            if (!b.sets.empty()) use.flags.insert(b.sets);

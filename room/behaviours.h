@@ -19,12 +19,14 @@ class Mainclass;
 
 namespace room {
 
-// On arriving at `frame`: each thing gets the hand cursor and the room's pick-up, and is hidden once taken.
+// On arriving at `frame`: each thing gets the hand cursor and the room's pick-up (or the own pick-up of
+// the stackable item whose key is `pickup`), and is hidden once taken.
 // Each kind that wires a control may name the event it reacts to (`press`); none: the generation's.
 struct PickupClip {
     int frame{};
     std::vector<std::string> things{};
     bool hideTaken = true;
+    std::string pickup{};
     std::optional<engine::Event> press{};
 };
 
@@ -87,9 +89,9 @@ struct ViewJump {
 // A small puzzle built into a clip, wired on `frame` (only while `wiredWhen` holds then; otherwise its
 // controls stay dead until the frame is entered again): dials that step through their frames (wrapping),
 // a keypad that types its keys' digits into a text child (its `clearKey` child, where given, empties
-// it), or tiles that swap frames pairwise (a second press on the selected tile only drops the
-// selection). After every press it compares with the solution; a match while the gate holds unwires it
-// and, `delay` later, sets the flag and runs the steps.
+// it; once full, a key does nothing until then), or tiles that swap frames pairwise (a second press on the
+// selected tile only drops the selection). After every press it compares with the solution; a match while the
+// gate holds unwires it and, `delay` later, sets the flag and runs the steps.
 struct ClipPuzzle {
     enum class Kind { Dials, Keypad, Tiles };
     int frame{};
@@ -105,6 +107,8 @@ struct ClipPuzzle {
     Condition wiredWhen{};
     std::string clearKey{};
     std::optional<engine::Event> press{};
+    std::string
+        counter{};  // Keypad: a room counter of the keys typed since the clear, which the room may reset
 };
 
 // On arriving at `frame`: children prefix1 .. prefixN show the frames of a fresh random order of 1 .. N.

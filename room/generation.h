@@ -27,7 +27,8 @@ enum class Carrier { ItemItself, Hidden, OnRootAtSlot, OnRootAtPointer };
 // A second pick-up of a stackable item: reuse the slot it already holds, or store nothing.
 enum class Stacking { ReuseSlot, Skip };
 
-// After a press on a use target: drop the selection; keep it but clear the glows when a rule fired; keep it.
+// After a press on a use target: drop the selection; keep it but clear the glows when a rule fired; keep
+// it and its glows (only a rule that says so clears them).
 enum class AfterTarget { Drop, KeepUnlessFired, Keep };
 
 // The event each kind of control reacts to. The finer choices among the buttons fall back on `buttons`
@@ -84,7 +85,6 @@ struct Generation {
     BackKind back{};
     std::string_view backButton{};
     std::string_view backKey{};
-    std::string_view backBlockedBy{};  // a flag that makes the back button do nothing while set
     bool backPressSetsAlpha = false;
     std::array<ViewButtonRule, 3> viewButtons{};  // updateViewButtons
     LevelSet viewButtonLevels{};
@@ -127,6 +127,8 @@ struct Generation {
     std::string_view heldFlagPrefix{};  // a held flag per item, set by its selection
     std::string_view useKey{};
     AfterTarget afterTarget{};
+    bool missResetsScale = false;   // a target press that fires no rule first puts the held item's scale to 1
+    bool rulesReadBlocker = false;  // a rule's panel condition is whether the PanelBlocker is shown
     PanelMotion panel{};
     std::array<LevelPanelMotion, 4> panelByLevel{};
     bool openDropsSelection = false;

@@ -20,6 +20,7 @@ class Checker {
             return problems_;
         }
         for (const View& v : setup_.views) checkView(v);
+        for (const std::string& label : setup_.startViews) requireLabel(label, name_ + " start view");
         checkRoomWide();
         for (const UseRule& r : setup_.useRules) checkRule(r);
         for (const Panel& p : setup_.panels) checkPanel(p);
@@ -31,7 +32,9 @@ class Checker {
         }
         for (const Stackable& s : setup_.stackables) {
             roomUse_.flags.insert(s.counter);
+            if (!s.full.empty()) roomUse_.flags.insert(s.full);
             roomUse_.items.insert(s.item);
+            collectAnywhere(s.then);
         }
         for (const PropState& p : setup_.props) {
             requireAnywhereOnRoom(p.prop);
@@ -39,10 +42,13 @@ class Checker {
         }
         collectAnywhere(setup_.everyStart);
         collectAnywhere(setup_.onPickup);
+        for (const PickupSteps& p : setup_.pickupSteps) {
+            roomUse_.items.insert(p.item);
+            collectAnywhere(p.then);
+        }
         collectAnywhere(setup_.onSelect);
         for (const std::string& n : setup_.hideAtFirstStart) requireAnywhereOnRoom(n);
         for (const std::string& n : setup_.hideEveryStart) requireAnywhereOnRoom(n);
-        if (!gen_.backBlockedBy.empty()) roomUse_.flags.insert(std::string(gen_.backBlockedBy));
         for (const NamedProp& p : props) checkProp(p);
         checkUse(roomUse_, name_);
         return problems_;
@@ -95,14 +101,26 @@ class Checker {
         return gen_.thing.parse(dot == std::string_view::npos ? path : path.substr(dot + 1));
     }
 
-    void takenFlagOf(std::string_view thing, NameUse& use, const std::string& where) {
+    // A thing of the room's pick-up names its item; a thing of a stackable's own pick-up (`pickup`) has
+    // a taken flag of that stack's family.
+    void takenFlagOf(std::string_view thing, NameUse& use, const std::string& where,
+                     const std::string& pickup = {}) {
         auto n = thingNumber(thing);
         if (!n) {
             report(where, "'" + std::string(thing) + "' is not named like a thing");
             return;
         }
-        use.flags.insert(std::string(gen_.takenPrefix) + std::to_string(*n));
-        use.items.insert(*n);
+        if (pickup.empty()) {
+            use.flags.insert(std::string(gen_.takenPrefix) + std::to_string(*n));
+            use.items.insert(*n);
+            return;
+        }
+        for (const Stackable& s : setup_.stackables)
+            if (s.key == pickup) {
+                use.flags.insert(s.takenPrefix + std::to_string(*n));
+                return;
+            }
+        report(where, "no pick-up '" + pickup + "'");
     }
 
     // Room-scope steps that may run in any view: their paths must exist on some frame of the room.
@@ -166,6 +184,7 @@ class Checker {
         for (const Button& b : v.buttons) {
             requireOnFrame(b.child, f, v.label);
             collect(b.gate, use);
+            collect(b.when, use);
             collect(b.then, use);
         }
         collect(v.restore, use);
@@ -216,6 +235,7 @@ class Checker {
         }
         NameUse use;
         collect(r.effects, use);
+        if (r.propAt) use.paths.insert({Scope::Room, r.propAt->path});
         for (const auto& [scope, path] : use.paths)
             if (!resolves(*room_, path, frame)) report(where, "no child '" + path + "'");
         use.paths.clear();
@@ -262,7 +282,7 @@ class Checker {
         }
         for (const Behaviour& b : prop.spec.behaviours) {
             if (const auto* pick = std::get_if<PickupClip>(&b))
-                for (const auto& t : pick->things) takenFlagOf(t, use, prop.symbol);
+                for (const auto& t : pick->things) takenFlagOf(t, use, prop.symbol, pick->pickup);
             if (const auto* restore = std::get_if<RestoreClip>(&b))
                 for (const auto& t : restore->things) takenFlagOf(t, use, prop.symbol);
         }

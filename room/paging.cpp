@@ -136,20 +136,19 @@ constexpr std::array<ArrowRule, 11> cCompaction{{
     off(13, false, 3, 3, true, 3),
     off(21, false, 5, 5, true, 5),
 }};
-// Level 4's compaction: B's first rule, then its own page-aware list, as the room runs it.
-constexpr std::array<ArrowRule, 12> c4Compaction{{
-    off(6, true, any, 1, false, 1),
-    on(6, 0, 0, false, 1),
-    on(5, 1, 1, false, 2),
-    on(11, 1, 2, false, 2),
-    on(16, 2, 3, false, 3),
-    on(21, 3, 4, false, 4),
-    on(26, 4, 5, false, 5),
+// Level 4's compaction: on pages 0 to 4 the next arrow follows the first slot of the next page (5p + 6)
+// through the flag inVar p + 1; page 5 has no rule.
+constexpr std::array<ArrowRule, 10> c4Compaction{{
+    on(6, 0, 1, false, 1),
     off(6, false, 0, 1, true, 1),
+    on(11, 1, 2, false, 2),
     off(11, false, 1, 2, true, 2),
-    off(16, false, 4, 4, true, 4),
-    off(21, false, 3, 3, true, 3),
-    off(26, false, 5, 5, true, 5),
+    on(16, 2, 3, false, 3),
+    off(16, false, 2, 3, true, 3),
+    on(21, 3, 4, false, 4),
+    off(21, false, 3, 4, true, 4),
+    on(26, 4, 5, false, 5),
+    off(26, false, 4, 5, true, 5),
 }};
 
 // --- A (levels 6 to 8) ----------------------------------------------------------------------------

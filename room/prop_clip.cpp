@@ -70,7 +70,7 @@ void PropClip::install(const PickupClip& b) {
         Room* r = room();
         if (!r) return;
         for (const std::string& path : b.things)
-            if (engine::Clip* thing = require(path)) r->wireThing(*thing, b.hideTaken, b.press);
+            if (engine::Clip* thing = require(path)) r->wireThing(*thing, b.hideTaken, b.press, b.pickup);
     });
 }
 
@@ -181,17 +181,24 @@ void PropClip::checkPuzzle(const ClipPuzzle& b, engine::Event event) {
         finish();
 }
 
-void PropClip::pressPuzzle(const ClipPuzzle& b, engine::Clip& control, std::size_t index) {
+bool PropClip::pressPuzzle(const ClipPuzzle& b, engine::Clip& control, std::size_t index) {
     PuzzleState& state = puzzles_[&b];
     const int i = static_cast<int>(index);
     switch (b.kind) {
         case ClipPuzzle::Kind::Dials:
             turnDial(control, control.totalFrames());
             break;
-        case ClipPuzzle::Kind::Keypad:
-            if (engine::Clip* d = require(b.display); d && d->text().size() < b.code.size())
-                d->appendText(keyDigits(control.name()));
+        case ClipPuzzle::Kind::Keypad: {
+            engine::Clip* d = require(b.display);
+            Room* r = room();
+            if (!d || !r) return false;
+            const std::size_t typed =
+                b.counter.empty() ? d->text().size() : static_cast<std::size_t>(r->flag(b.counter));
+            if (typed >= b.code.size()) return false;  // full: the key does nothing, not even the test
+            d->appendText(keyDigits(control.name()));
+            if (!b.counter.empty()) r->setFlag(b.counter, static_cast<int>(typed) + 1);
             break;
+        }
         case ClipPuzzle::Kind::Tiles:
             if (state.first == i) {
                 state.first = -1;
@@ -209,6 +216,7 @@ void PropClip::pressPuzzle(const ClipPuzzle& b, engine::Clip& control, std::size
             state.first = -1;
             break;
     }
+    return true;
 }
 
 void PropClip::install(const ClipPuzzle& b) {
@@ -221,14 +229,14 @@ void PropClip::install(const ClipPuzzle& b) {
             if (!control) continue;
             control->handCursor = true;
             control->on(event, kPuzzleKey, [this, &b, i, event](engine::InputEvent& e) {
-                pressPuzzle(b, *e.currentTarget, i);
-                checkPuzzle(b, event);
+                if (pressPuzzle(b, *e.currentTarget, i)) checkPuzzle(b, event);
             });
         }
         if (engine::Clip* clear = b.clearKey.empty() ? nullptr : require(b.clearKey)) {
             clear->handCursor = true;
             clear->on(event, kPuzzleKey, [this, &b] {
                 if (engine::Clip* d = require(b.display)) d->setText("");
+                if (Room* room = this->room(); room && !b.counter.empty()) room->setFlag(b.counter, 0);
             });
         }
     });
@@ -265,20 +273,26 @@ void PropClip::install(const LevelEndClip& b) {
     std::vector<LevelEndClip::LeadIn> leadIns;
     if (b.leadInFrame != 0) leadIns.push_back({b.leadInFrame, b.leadInMs});
     leadIns.insert(leadIns.end(), b.leadIns.begin(), b.leadIns.end());
-    for (std::size_t i = 0; i < leadIns.size(); ++i) {
+    // A clip that has left the stage meanwhile sits out the steps it had left, so the level ends when it
+    // would have.
+    engine::Millis rest = 0;
+    for (std::size_t i = leadIns.size(); i-- > 0;) {
         const int next = i + 1 < leadIns.size() ? leadIns[i + 1].frame : b.frame;
-        onFrame(leadIns[i].frame, [this, next, ms = leadIns[i].ms] {
+        onFrame(leadIns[i].frame, [this, next, ms = leadIns[i].ms, rest] {
             Room* r = room();
             if (!r) return;
             stop();
-            r->after(ms, [r, self = weak_from_this(), next] {
+            r->after(ms, [r, self = weak_from_this(), next, rest] {
                 auto clip = self.lock();
                 if (clip && clip->onStage())
                     clip->gotoAndStop(next);
+                else if (rest > 0)
+                    r->after(rest, [r] { r->endLevel(); });
                 else
                     r->endLevel();
             });
         });
+        rest += leadIns[i].ms;
     }
 }
 

@@ -52,7 +52,8 @@ class PropClip : public engine::Clip {
                       std::function<void(engine::Clip&, engine::Event)> onPress);
     // The steps on the room, with this clip as the one that runs them.
     void run(const std::vector<Action>& steps);
-    void pressPuzzle(const ClipPuzzle& b, engine::Clip& control, std::size_t index);
+    // Whether the press counted (a key of a full keypad does not), so that the puzzle is tested.
+    bool pressPuzzle(const ClipPuzzle& b, engine::Clip& control, std::size_t index);
     void checkPuzzle(const ClipPuzzle& b, engine::Event event);
     bool puzzleSolved(const ClipPuzzle& b);
 

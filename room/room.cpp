@@ -28,10 +28,10 @@ Room::Room(const engine::ClipInit& init, const Generation& gen, RoomSetup setup)
         }
         if (v.kind == ViewKind::Zoom && v.parent.empty())
             runtime().diagnostics().error(symbol().name + ": close-up '" + v.label + "' has no parent");
-        if (startView_.empty() && v.kind == ViewKind::Main) startView_ = v.label;
+        if (startViews_.empty() && v.kind == ViewKind::Main) startViews_.push_back(v.label);
         addFrameScript(v.label, [this, i] { enterView(setup_.views[i]); });
     }
-    if (!setup_.startView.empty()) startView_ = setup_.startView;
+    if (!setup_.startViews.empty()) startViews_ = setup_.startViews;
 }
 
 void Room::callHook(std::string_view name) {
@@ -59,6 +59,12 @@ void Room::runHook(const Hook& hook) {
         if (shell::Mainclass* r = root()) r->interAdFun();
     ActionContext context{*this, *this};
     perform(hook.then, context);
+}
+
+void Room::setFlag(std::string_view name, int value) {
+    flags_.set(name, value);
+    if (value != 0) return;
+    for (OpenPanel& open : openPanels_) std::erase(open.holds, name);
 }
 
 void Room::gotoView(const std::string& label) { gotoAndStop(label); }

@@ -35,7 +35,8 @@ class Room : public engine::Clip {
     // --- what puzzle widgets and scene clips use -----------------------------------------------
     int flag(std::string_view name) const { return flags_.value(name); }
     bool isSet(std::string_view name) const { return flags_.isSet(name); }
-    void setFlag(std::string_view name, int value = 1) { flags_.set(name, value); }
+    // Clearing a flag also lets go of it for the open panels whose opening set it.
+    void setFlag(std::string_view name, int value = 1);
     // Calls a release hook (freefun1 ...) or another member the room offers by name.
     void callHook(std::string_view name);
     // Moves the room to a view label; the view's entry wires and restores it.
@@ -56,8 +57,10 @@ class Room : public engine::Clip {
     // --- the framework's roles ------------------------------------------------------------------
     // Gives a thing the hand cursor and the pick-up, and hides it once taken (hideTaken); gives a use
     // target the hand cursor and the use handler. For views, scene clips and widgets alike.
-    // Both on the generation's event unless `press` names another.
-    void wireThing(engine::Clip& thing, bool hideTaken = true, std::optional<engine::Event> press = {});
+    // `pickup` names a stackable item's own pick-up (empty: the room's); both on the generation's event
+    // unless `press` names another.
+    void wireThing(engine::Clip& thing, bool hideTaken = true, std::optional<engine::Event> press = {},
+                   std::string_view pickup = {});
     void wireTarget(engine::Clip& target, std::optional<engine::Event> press = {});
     // A press on a thing: when the bar has room for its item, hides the thing and takes the item.
     // With a full bar nothing happens, and the thing stays on offer.
@@ -68,6 +71,8 @@ class Room : public engine::Clip {
     // Whether storeItem would find a place for the item: a free slot, or the slot it already holds.
     bool canStore(int item) const;
     // Into the first free slot; an item that already holds a slot (a second copy, a stackable) keeps it.
+    // A thing of a stackable item with a pick-up of its own.
+    void pickUpStacked(const Stackable& stack, engine::Clip& thing);
     void storeItem(int item);
     std::optional<int> findFreeSlot() { return inventory_.findFreeSlot(); }
     void compactInventory() { inventory_.compact(); }
@@ -83,7 +88,11 @@ class Room : public engine::Clip {
     void clearHighlights();
     // The held flags of the items without a panel; a panel item's records for good that its panel was seen.
     void clearHeldFlags();
+    // The item's panel slides out as at its close and no longer counts as open (PanelOut).
+    void sendPanelOut(int item);
     void dropSelection();
+    // Ends the hold and leaves every glow as it is (rooms whose rules let go of an item they keep).
+    void letGo() { held_ = 0; }
     void goBack();
     void startLevel();
     // The end frame of the level's exit clip: lock the room, save progress, score, then finishLevel.
@@ -118,6 +127,7 @@ class Room : public engine::Clip {
         return setup_.panelMotion ? *setup_.panelMotion : gen_.panelFor(level());
     }
     void enterView(const View& view);
+    bool isStartView(const std::string& label) const;
     void setUpBar();
     void wireArrows();
     void wireBack();
@@ -133,15 +143,20 @@ class Room : public engine::Clip {
     void hideChild(std::string_view name);
 
     const UseRule* matchRule(int item, const std::string& target) const;
+    bool panelShown() const;
     void applyRule(const UseRule& rule, engine::Clip& target);
     void runHook(const Hook& hook);
     void makeCarrier(int item, int slot);
     const Panel* panelFor(int item) const;
     const Stackable* stackableFor(int item) const;
+    const Stackable* stackPickup(std::string_view key) const;
     bool mayOpen(const Panel& panel) const;
     void openPanel(const Panel& panel);
     void closePanel(const Panel& panel);
+    void slideOut(const Panel& panel);
     void closeContainer(const Panel& panel);
+    // Clears the flag unless an open panel still holds it.
+    void releasePanelFlag(const std::string& flag);
     engine::Clip* closeButton(const Panel& panel);
     void setHeldFlags(int item, const Panel* panel);
 
@@ -151,11 +166,17 @@ class Room : public engine::Clip {
     Inventory inventory_;
     std::map<std::string, std::size_t, std::less<>> viewIndex_;
     std::vector<std::set<std::string>> restoredProps_;  // per view: the props its own lines address
-    std::string startView_;
+    std::vector<std::string> startViews_;
     std::string currentView_;
     std::vector<std::string> backArray_;
     int held_ = 0;
-    std::vector<const Panel*> openPanels_;  // in the order they opened
+    // An open panel with the flags its opening set that nothing has cleared since: its close clears those
+    // that no other open panel still holds.
+    struct OpenPanel {
+        const Panel* panel;
+        std::vector<std::string> holds;
+    };
+    std::vector<OpenPanel> openPanels_;  // in the order they opened
     bool barReady_ = false;
     bool started_ = false;
     bool ending_ = false;

@@ -23,12 +23,38 @@ void Room::takeItem(int item) {
     flags_.set(std::string(gen_.takenPrefix) + std::to_string(item));
     ActionContext context{*this, *this};
     perform(setup_.onPickup, context);
+    for (const PickupSteps& steps : setup_.pickupSteps)
+        if (steps.item == item) perform(steps.then, context);
     storeItem(item);
     const auto& skip = setup_.storedWithoutCompaction;
     if (std::find(skip.begin(), skip.end(), item) == skip.end()) compactInventory();
 }
 
 bool Room::canStore(int item) const { return inventory_.slotOf(item) || inventory_.hasFreeSlot(); }
+
+void Room::pickUpStacked(const Stackable& stack, engine::Clip& thing) {
+    auto n = gen_.thing.parse(thing.name());
+    const std::string taken = n ? stack.takenPrefix + std::to_string(*n) : std::string();
+    if (!n || !flags_.declared(taken)) {
+        runtime().diagnostics().error(symbol().name + ": '" + thing.name() + "' is no thing of " + stack.key);
+        return;
+    }
+    if (!canStore(stack.item)) return;
+    thing.visible = false;
+    flags_.set(taken);
+    flags_.set(stack.counter, flags_.value(stack.counter) + 1);
+    if (!stack.full.empty() && flags_.value(stack.counter) == stack.fullAt) flags_.set(stack.full);
+    ActionContext context{*this, *this};
+    perform(stack.then, context);
+    storeItem(stack.item);
+    compactInventory();
+}
+
+const Stackable* Room::stackPickup(std::string_view key) const {
+    for (const Stackable& s : setup_.stackables)
+        if (!s.key.empty() && s.key == key) return &s;
+    return nullptr;
+}
 
 const Stackable* Room::stackableFor(int item) const {
     for (const Stackable& s : setup_.stackables)
@@ -123,17 +149,33 @@ const UseRule* Room::matchRule(int item, const std::string& target) const {
     for (const UseRule& r : setup_.useRules) {
         if (r.item != item || r.target != target) continue;
         if (!r.view.empty() && r.view != currentView_) continue;
-        if (r.panelOpen && *r.panelOpen != panelOpen()) continue;
+        if (r.panelOpen && *r.panelOpen != panelShown()) continue;
         if (!r.needs.holds(flags_)) continue;
+        if (r.propAt) {
+            const engine::Clip* prop = find(r.propAt->path);
+            if (!prop || prop->currentFrame() != r.propAt->frame) continue;
+        }
         return &r;
     }
     return nullptr;
 }
 
+// Level 9's rules take the PanelBlocker on screen as the sign of an open panel: the clips in its panels
+// lower it while their panel stays open.
+bool Room::panelShown() const {
+    if (!gen_.rulesReadBlocker) return panelOpen();
+    const engine::Clip* blocker = find(gen_.panelBlocker);
+    return blocker && blocker->visible;
+}
+
 void Room::useHeldItem(engine::Clip& target) {
     if (held_ == 0) return;
     const UseRule* rule = matchRule(held_, target.name());
-    if (rule) applyRule(*rule, target);
+    if (rule) {
+        applyRule(*rule, target);
+    } else if (gen_.missResetsScale) {
+        if (engine::Clip* item = inventory_.itemClip(held_)) item->scaleX = item->scaleY = 1;
+    }
     switch (gen_.afterTarget) {
         case AfterTarget::Drop:
             dropSelection();
@@ -147,6 +189,7 @@ void Room::useHeldItem(engine::Clip& target) {
 }
 
 void Room::applyRule(const UseRule& rule, engine::Clip& target) {
+    if (rule.clearsHighlights) clearHighlights();
     if (!rule.sets.empty()) flags_.set(rule.sets);
     ActionContext context{*this, *this};
     perform(rule.effects, context);
@@ -178,7 +221,7 @@ engine::Clip* Room::closeButton(const Panel& panel) {
 }
 
 bool Room::panelOpen(const Panel& panel) const {
-    return std::find(openPanels_.begin(), openPanels_.end(), &panel) != openPanels_.end();
+    return std::ranges::any_of(openPanels_, [&panel](const OpenPanel& open) { return open.panel == &panel; });
 }
 
 bool Room::mayOpen(const Panel& panel) const {
@@ -192,9 +235,9 @@ void Room::openPanel(const Panel& panel) {
     if (!gen_.panelBlocker.empty())
         if (engine::Clip* b = require(gen_.panelBlocker)) b->visible = true;
     if (gen_.openDropsSelection) held_ = 0;  // the slot keeps its glow until the panel closes
-    openPanels_.push_back(&panel);
-    if (!panel.openFlag.empty()) flags_.set(panel.openFlag);
-    for (const std::string& f : panel.blocks) flags_.set(f);
+    OpenPanel& open = openPanels_.emplace_back(OpenPanel{&panel, panel.blocks});
+    if (!panel.openFlag.empty()) open.holds.push_back(panel.openFlag);
+    for (const std::string& f : open.holds) flags_.set(f);
     if (engine::Clip* item = inventory_.itemClip(panel.item)) item->visible = false;
     engine::Clip* p = require(panel.panel);
     if (!p) return;
@@ -216,27 +259,54 @@ void Room::openPanel(const Panel& panel) {
     }
 }
 
+void Room::slideOut(const Panel& panel) {
+    engine::Clip* p = require(panel.panel);
+    if (!p) return;
+    const PanelMotion& m = panelMotion();
+    if (m.hideOnClose) {
+        p->visible = false;
+    } else if (m.outSeconds > 0) {
+        p->tween(engine::TweenProp::X, m.out.x, m.outSeconds);
+        p->tween(engine::TweenProp::Y, m.out.y, m.outSeconds);
+    } else {
+        p->setPosition(m.out.x, m.out.y);
+    }
+}
+
+void Room::sendPanelOut(int item) {
+    const Panel* panel = panelFor(item);
+    if (!panel) {
+        runtime().diagnostics().error(symbol().name + ": item " + std::to_string(item) + " has no panel");
+        return;
+    }
+    slideOut(*panel);
+    std::erase_if(openPanels_, [panel](const OpenPanel& open) { return open.panel == panel; });
+}
+
+void Room::releasePanelFlag(const std::string& flag) {
+    for (const OpenPanel& open : openPanels_)
+        if (std::ranges::find(open.holds, flag) != open.holds.end()) return;
+    flags_.clear(flag);
+}
+
 void Room::closePanel(const Panel& panel) {
-    std::erase(openPanels_, &panel);
+    std::vector<std::string> held;
+    if (auto it = std::ranges::find(openPanels_, &panel, &OpenPanel::panel); it != openPanels_.end()) {
+        held = std::move(it->holds);
+        openPanels_.erase(it);
+    }
+    auto release = [this, &held](const std::string& flag) {
+        if (std::ranges::find(held, flag) != held.end()) releasePanelFlag(flag);
+    };
     const bool othersOpen = panelOpen();
     if (shell::Mainclass* r = root(); r && !othersOpen) r->ophide().visible = false;
-    if (engine::Clip* p = require(panel.panel)) {
-        const PanelMotion& m = panelMotion();
-        if (m.hideOnClose) {
-            p->visible = false;
-        } else if (m.outSeconds > 0) {
-            p->tween(engine::TweenProp::X, m.out.x, m.outSeconds);
-            p->tween(engine::TweenProp::Y, m.out.y, m.outSeconds);
-        } else {
-            p->setPosition(m.out.x, m.out.y);
-        }
-    }
+    slideOut(panel);
     if (gen_.closeDropsSelection) held_ = 0;
     if (!gen_.panelBlocker.empty() && !othersOpen) hideChild(gen_.panelBlocker);
-    if (!panel.openFlag.empty()) flags_.clear(panel.openFlag);
+    if (!panel.openFlag.empty()) release(panel.openFlag);
     ActionContext context{*this, *this};
     perform(panel.onClose, context);
-    for (const std::string& f : panel.blocks) flags_.clear(f);
+    for (const std::string& f : panel.blocks) release(f);
     if (gen_.closeShowsItem) closeContainer(panel);
     clearHighlights();
 }

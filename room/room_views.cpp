@@ -11,7 +11,7 @@ void Room::enterView(const View& view) {
     stop();
     if (!barReady_) setUpBar();
     if (view.kind == ViewKind::Main) {
-        if (view.label == startView_) {
+        if (isStartView(view.label)) {
             if (gen_.startDelay)
                 after(*gen_.startDelay, [this] { startLevel(); });
             else
@@ -72,6 +72,10 @@ void Room::hideUsedTargets(const View& view) {
         if (!isSet(r.sets)) continue;
         if (engine::Clip* target = child(r.target)) target->visible = false;
     }
+}
+
+bool Room::isStartView(const std::string& label) const {
+    return std::find(startViews_.begin(), startViews_.end(), label) != startViews_.end();
 }
 
 void Room::wireArrows() {
@@ -139,6 +143,7 @@ void Room::wireView(const View& view) {
         }
     }
     for (const Button& b : view.buttons) {
+        if (!b.when.holds(flags_)) continue;
         if (engine::Clip* c = require(b.child)) {
             c->handCursor = true;
             c->on(b.press.value_or(gen_.press.forViewButtons()), b.key, [this, button = &b] {
@@ -157,22 +162,35 @@ void Room::wireTarget(engine::Clip& target, std::optional<engine::Event> press) 
               [this](engine::InputEvent& e) { useHeldItem(*e.currentTarget); });
 }
 
-void Room::wireThing(engine::Clip& thing, bool hideTaken, std::optional<engine::Event> press) {
+void Room::wireThing(engine::Clip& thing, bool hideTaken, std::optional<engine::Event> press,
+                     std::string_view pickup) {
     auto n = gen_.thing.parse(thing.name());
     if (!n) {
         runtime().diagnostics().error(symbol().name + ": '" + thing.path() + "' is not named like a thing");
         return;
     }
     thing.handCursor = true;
-    // The room is looked up at the press: a thing on the root (an item carrier) may outlive this room.
-    thing.on(press.value_or(gen_.press.pickup), gen_.pickupKey.key(*n), [](engine::InputEvent& e) {
-        if (Room* r = roomOf(*e.currentTarget)) r->pickUpItem(*e.currentTarget);
-    });
-    if (hideTaken && isSet(std::string(gen_.takenPrefix) + std::to_string(*n))) thing.visible = false;
+    std::string taken = std::string(gen_.takenPrefix) + std::to_string(*n);
+    const engine::Event event = press.value_or(gen_.press.pickup);
+    if (pickup.empty()) {
+        // The room is looked up at the press: a thing on the root (an item carrier) may outlive this room.
+        thing.on(event, gen_.pickupKey.key(*n), [](engine::InputEvent& e) {
+            if (Room* r = roomOf(*e.currentTarget)) r->pickUpItem(*e.currentTarget);
+        });
+    } else {
+        const Stackable* stack = stackPickup(pickup);
+        if (!stack) {
+            runtime().diagnostics().error(symbol().name + ": no pick-up '" + std::string(pickup) + "'");
+            return;
+        }
+        taken = stack->takenPrefix + std::to_string(*n);
+        thing.on(event, stack->key,
+                 [this, stack](engine::InputEvent& e) { pickUpStacked(*stack, *e.currentTarget); });
+    }
+    if (hideTaken && isSet(taken)) thing.visible = false;
 }
 
 void Room::goBack() {
-    if (!gen_.backBlockedBy.empty() && isSet(gen_.backBlockedBy)) return;
     if (gen_.backPressSetsAlpha)
         if (engine::Clip* back = find(gen_.backButton)) back->alpha = 1;
     if (gen_.back == BackKind::Stack) {

@@ -62,12 +62,14 @@ struct FixedJump {
     std::optional<engine::Event> press{};
 };
 
-// Any other pressable child of a view: its press runs the steps while the gate holds.
+// Any other pressable child of a view: its press runs the steps while the gate holds. It is wired only
+// when `when` holds at the view's entry.
 struct Button {
     std::string child{};
     std::string key{};
     Condition gate{};
     std::vector<Action> then{};
+    Condition when{};
     std::optional<engine::Event> press{};
 };
 
@@ -83,6 +85,12 @@ struct View {
     std::vector<Rule> restore{};  // in order: a later line wins
 };
 
+// A prop of the room (a dotted path) standing on a given frame.
+struct PropFrame {
+    std::string path{};
+    int frame{};
+};
+
 // A fired rule sets its use flag, runs its effects, hides its target and uses its item up. At every later
 // entry of the view (of any view, where `view` is empty) the target is hidden again while the use flag is
 // set, without a restore line.
@@ -92,7 +100,8 @@ struct UseRule {
     Condition needs{};
     std::string view{};               // empty: any view
     std::optional<bool> panelOpen{};  // must a panel be open (or closed)
-    std::string sets{};               // its use flag
+    std::optional<PropFrame> propAt{};
+    std::string sets{};  // its use flag
     std::vector<Action> effects{};
     bool hideTarget = true;
     std::vector<std::string> hooks{};  // called after the effects, before the item is consumed
@@ -100,6 +109,8 @@ struct UseRule {
     // The item stays in the bar after the rule (a lace threaded, a battery tried, a bell rung): nothing
     // of the held item is consumed; `alsoConsume` still is.
     bool keepsItem = false;
+    // Clears every glow as it fires, in rooms whose target press leaves the glows alone.
+    bool clearsHighlights = false;
 };
 
 // An item that opens an inspection panel when selected. A container item leaves the bar at the close
@@ -147,10 +158,24 @@ struct PropState {
     std::vector<Rule> rules{};  // in order: a later line wins
 };
 
-// A stackable item gathers several things in one slot, counted by the room's `counter`.
+// A stackable item gathers several things in one slot, counted by the room's `counter`. Where its things
+// have a pick-up of their own (`key`, level 4's buttons and batteries), each thing N sets takenPrefix + N
+// and raises the counter, `full` is set when the counter reaches `fullAt`, and `then` runs before the item
+// is stored; any number names a thing of the stack whose taken flag the room declares.
 struct Stackable {
     int item{};
     std::string counter{};
+    std::string key{};
+    std::string takenPrefix{};
+    int fullAt = 0;
+    std::string full{};
+    std::vector<Rule> then{};
+};
+
+// Steps that one item's pick-up takes of its own, after its taken flag is set and before it is stored.
+struct PickupSteps {
+    int item{};
+    std::vector<Action> then{};
 };
 
 struct RoomSetup {
@@ -158,16 +183,19 @@ struct RoomSetup {
     int items = 0;
     std::vector<FlagDecl> flags{};
     std::vector<View> views{};
-    std::string startView{};  // empty: the first main view
+    // The views whose every entry runs the level's start (after the generation's delay); empty: the
+    // first main view.
+    std::vector<std::string> startViews{};
     std::vector<UseRule> useRules{};
     std::vector<Panel> panels{};
     std::vector<Hook> hooks{};
     std::vector<Stackable> stackables{};
     std::vector<std::string> hideAtFirstStart{};
     std::vector<std::string> hideEveryStart{};
-    std::vector<Rule> everyStart{};  // after the generation's own start steps
-    std::vector<Rule> onPickup{};    // after the taken flag is set, before the item is stored
-    std::vector<Rule> onSelect{};    // after every selection
+    std::vector<Rule> everyStart{};          // after the generation's own start steps
+    std::vector<Rule> onPickup{};            // after the taken flag is set, before the item is stored
+    std::vector<PickupSteps> pickupSteps{};  // after onPickup
+    std::vector<Rule> onSelect{};            // after every selection
     // Items whose pick-up stores them without the gap closing (and its arrow rules) that follows the
     // others' (level 9's items 3, 6, 13 and 14).
     std::vector<int> storedWithoutCompaction{};

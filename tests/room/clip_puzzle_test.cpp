@@ -15,6 +15,7 @@ class ClipPuzzleTest : public AdjustedRoomTest {
         startWithProp(10, {{std::move(puzzle)}}, [](RoomSetup& s) {
             s.flags.push_back({"armed"});
             s.flags.push_back({"solved"});
+            s.flags.push_back({"typed"});
         });
         toCloseUp();
     }
@@ -47,6 +48,30 @@ TEST_F(ClipPuzzleTest, AKeypadsClearKeyEmptiesTheDisplayForAFreshEntry) {
     tap("prop.key1");
     EXPECT_EQ(clip("prop.code_txt").text(), "11");
     tap("prop.btn");
+    EXPECT_EQ(clip("prop.code_txt").text(), "");
+    tap("prop.key2");
+    tap("prop.key1");
+    EXPECT_TRUE(room().isSet("solved"));
+}
+
+TEST_F(ClipPuzzleTest, AFullKeypadTakesNoKeyUntilClearedEvenOnceItsGateOpens) {
+    startWith({.kind = ClipPuzzle::Kind::Keypad,
+               .controls = {"key1", "key2"},
+               .display = "code_txt",
+               .code = "21",
+               .gate = when("armed"),
+               .clearKey = "btn",
+               .counter = "typed"});
+    tap("prop.key2");
+    tap("prop.key1");
+    EXPECT_EQ(room().flag("typed"), 2);
+    EXPECT_FALSE(room().isSet("solved")) << "the gate is shut";
+    room().setFlag("armed");
+    tap("prop.key1");
+    EXPECT_EQ(clip("prop.code_txt").text(), "21");
+    EXPECT_FALSE(room().isSet("solved")) << "a key of a full keypad does nothing, not even the test";
+    tap("prop.btn");
+    EXPECT_EQ(room().flag("typed"), 0);
     EXPECT_EQ(clip("prop.code_txt").text(), "");
     tap("prop.key2");
     tap("prop.key1");

@@ -141,7 +141,6 @@ RoomSetup generationRoomSetup(const GenerationRoom& r) {
     s.flags = flagRange(g.takenPrefix, 1, kGenerationRoomItems);
     if (!g.heldFlagPrefix.empty())
         for (auto& f : flagRange(g.heldFlagPrefix, 1, kGenerationRoomItems)) s.flags.push_back(f);
-    if (!g.backBlockedBy.empty()) s.flags.push_back({std::string(g.backBlockedBy)});
     s.flags.push_back({"used1"});
     s.flags.push_back({"stack5"});
     s.stackables = {{5, "stack5"}};

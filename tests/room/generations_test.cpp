@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/shell.h"
+#include "tests/room/generation_rooms.h"
 #include "tests/room/room_fixture.h"
 
 namespace room::test {
@@ -100,15 +101,29 @@ TEST_F(GenerationTest, LevelOneGoesBackToItsWallWithoutAStack) {
     EXPECT_EQ(view(), "bg");
 }
 
-TEST_F(GenerationTest, LevelNinesBackDoesNothingWhileStill) {
+TEST_F(GenerationTest, LevelNinesBackReadsNoFlagOfTheRoom) {
     start(9);
     toCloseUp();
-    room().setFlag("still");
-    tap("bck_btn");
-    EXPECT_EQ(view(), "z1");
-    room().setFlag("still", 0);
-    tap("bck_btn");
+    EXPECT_FALSE(room().flags().declared("still"));
+    ASSERT_TRUE(tap("bck_btn"));
     EXPECT_EQ(view(), "s1");
+}
+
+TEST_F(GenerationTest, OnlyLevelNinePutsARefusedItemBackToFullSize) {
+    for (int level : {9, 10}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        start(level);
+        toCloseUp();
+        tap(thing(2));
+        engine::Clip& item = *room().inventory().itemClip(2);
+        item.scaleX = item.scaleY = 0.5;
+        tap(itemPath(2));
+        tap("target1");  // item 2 fits no rule
+        EXPECT_EQ(item.scaleX, level == 9 ? 1 : 0.5);
+        EXPECT_EQ(item.scaleY, level == 9 ? 1 : 0.5);
+        EXPECT_EQ(room().inventory().slotOf(2), 1) << "it stays in the bar";
+        EXPECT_EQ(room().heldItem(), 0);
+    }
 }
 
 TEST_F(GenerationTest, WhatATargetPressLeavesSelected) {
@@ -117,10 +132,11 @@ TEST_F(GenerationTest, WhatATargetPressLeavesSelected) {
         bool heldAfterMiss;
         bool heldAfterRule;
         bool glowAfterMiss;
+        bool glowAfterRule;
     };
     // A fired rule uses its item up, and an item that leaves the bar is held no more.
-    for (const Case c :
-         {Case{1, true, false, true}, Case{2, true, false, true}, Case{10, false, false, false}}) {
+    for (const Case c : {Case{1, true, false, true, false}, Case{2, true, false, true, true},
+                         Case{3, true, false, true, true}, Case{10, false, false, false, false}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         start(c.level);
         toCloseUp();
@@ -134,9 +150,31 @@ TEST_F(GenerationTest, WhatATargetPressLeavesSelected) {
         tap("target1");
         EXPECT_TRUE(room().isSet("used1"));
         EXPECT_EQ(room().heldItem() == 1, c.heldAfterRule);
-        if (c.level == 1) {
-            EXPECT_FALSE(room().inventory().itemClip(1)->glow.has_value()) << "a rule clears the glows";
-        }
+        EXPECT_EQ(room().inventory().itemClip(1)->glow.has_value(), c.glowAfterRule);
+        EXPECT_EQ(room().inventory().slotClip(1)->glow.has_value(), c.glowAfterRule);
+    }
+}
+
+// Level 3 keeps the glows after a fired rule, except where the rule clears them itself.
+TEST_F(GenerationTest, LevelThreesRuleClearsTheGlowsOnlyWhereItSaysSo) {
+    for (bool clears : {false, true}) {
+        SCOPED_TRACE(clears ? "a clearing rule" : "a plain rule");
+        ASSERT_NO_FATAL_FAILURE(loadGenerationRoom(3));
+        registerRoom(3, [clears](const engine::ClipInit& init) {
+            const GenerationRoom g3 = generationRooms()[2];
+            RoomSetup setup = generationRoomSetup(g3);
+            setup.useRules.front().clearsHighlights = clears;
+            return std::make_shared<Room>(init, *g3.gen, setup);
+        });
+        startRoom(3);
+        toCloseUp();
+        tap(thing(1));
+        tap(thing(2));
+        tap(itemPath(1));
+        tap("target1");
+        ASSERT_TRUE(room().isSet("used1"));
+        EXPECT_EQ(room().inventory().itemClip(1)->glow.has_value(), !clears);
+        EXPECT_EQ(room().inventory().slotClip(1)->glow.has_value(), !clears);
     }
 }
 

@@ -28,9 +28,10 @@ class BarTest : public RoomTest {
             room().compactInventory();
         }
     }
-    // ">" pages on, "<" back, "-N" uses up item N.
+    // ">" pages on, "<" back, "+" gives one more item, "-N" uses up item N.
     void run(const std::string& steps) {
         for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (steps[i] == '+') give(1);
             if (steps[i] == '>') room().pageNext();
             if (steps[i] == '<') room().pagePrev();
             if (steps[i] == '-') {
@@ -105,7 +106,17 @@ std::vector<VariantCases> variants() {
           {"a sixth turns next on", 6, "", 0, on, off5, {1, 0, 0, 0, 0}},
           {"one leaving six turns it off", 6, "-1", 0, off5, off5, {0, 0, 0, 0, 0}},
           {"page 1 by slot 9", 9, ">", 1, on, on, {1, 1, 0, 0, 0}},
-          {"page 1 without slot 9", 8, ">", 1, off5, on, {1, 0, 0, 0, 0}}}},
+          {"page 1 without slot 9", 8, ">", 1, off5, on, {1, 0, 0, 0, 0}},
+          {"on page 1 a pick-up turns next off while slot 11 is empty",
+           9,
+           ">+",
+           1,
+           off5,
+           on,
+           {1, 0, 0, 0, 0}},
+          {"on page 1 a pick-up keeps next on once slot 11 is taken", 10, ">+", 1, on, on, {1, 1, 0, 0, 0}},
+          {"a gap at slot 25 still refreshes the arrow", 25, ">>>>-25", 4, off5, on, {1, 1, 1, 1, 0}},
+          {"page 5 has no rule", 26, ">>>>>-1", 5, off58, on, {1, 1, 1, 1, 1}}}},
         // A: levels 6 to 8.
         {{6},
          {{"five items", 5, "", 0, off5, off58, {0, 0, 0, 0}},
@@ -226,10 +237,46 @@ INSTANTIATE_TEST_SUITE_P(Generations, EveryGenerationBar, ::testing::ValuesIn(ge
 
 TEST_F(BarTest, LevelThreeSearchesOnlyTwentyFiveSlots) {
     startLevel(3);
-    give(26);
-    EXPECT_EQ(room().inventory().slotOf(25), 25);
-    EXPECT_EQ(room().inventory().slotOf(26), std::nullopt);
+    for (int k = 1; k <= 25; ++k) EXPECT_EQ(room().findFreeSlot(), k);
+    EXPECT_EQ(room().findFreeSlot(), std::nullopt);
     EXPECT_EQ(room().inventory().slot(26).free, 0);
+}
+
+// Level 3 closes gaps with slot 25 as the partner of every slot above it; level 2, of the same one-pass
+// form, with each slot's next one.
+TEST_F(BarTest, OnlyLevelThreeSpillsATakenSlot25Upward) {
+    struct Case {
+        int level;
+        int slotOf25;  // after 25 items
+        int slotOf26;  // after the 26th
+    };
+    for (const Case c : {Case{2, 25, 26}, Case{3, 26, 27}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        given_ = 0;
+        startLevel(c.level);
+        give(25);
+        EXPECT_EQ(room().inventory().slotOf(25), c.slotOf25);
+        give(1);
+        EXPECT_EQ(room().inventory().slotOf(26), c.slotOf26);
+        EXPECT_EQ(room().inventory().slot(25).free, c.level == 3 ? 0 : 1);
+    }
+}
+
+TEST_F(BarTest, LevelThreesItemsAboveSlot25NeverMoveDown) {
+    startLevel(3);
+    give(26);  // items 25 and 26 spilled into slots 26 and 27
+    room().consumeItem(3);
+    const Inventory& inv = room().inventory();
+    for (int n = 4; n <= 24; ++n) EXPECT_EQ(inv.slotOf(n), n - 1) << "item " << n;
+    EXPECT_EQ(inv.slot(24).free, 0) << "one pass closes the one gap below slot 25";
+    EXPECT_EQ(inv.slot(25).free, 0);
+    EXPECT_EQ(inv.slotOf(25), 26);
+    EXPECT_EQ(inv.slotOf(26), 27);
+    // An item stored again takes the first free slot below 25 and stays there.
+    room().storeItem(3);
+    room().compactInventory();
+    EXPECT_EQ(inv.slotOf(3), 24);
+    EXPECT_EQ(inv.slotOf(25), 26);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Inspection panels beyond those of the built levels: a container emptied by a condition, no ghost icon
-// for an item that left the bar in its own panel, and panels with open flags of their own that open over
-// each other.
+// for an item that left the bar in its own panel, panels with open flags of their own that open over
+// each other, and a panel sent out without its close.
 #include <gtest/gtest.h>
 
 #include "shell/shell.h"
@@ -83,7 +83,8 @@ TEST_F(PanelRulesTest, PanelsWithOpenFlagsOfTheirOwnOpenOverEachOtherAndKeepTheB
     EXPECT_TRUE(room().panelOpen(panel(3))) << "its flag is clear, so it opens over the first";
     close(3);
     EXPECT_FALSE(room().isSet("p10"));
-    EXPECT_FALSE(room().isSet("p9")) << "the close clears what its opening set";
+    EXPECT_TRUE(room().isSet("p9")) << "the first panel, still open, keeps the second shut";
+    EXPECT_TRUE(room().isSet("p8")) << "and itself";
     EXPECT_TRUE(room().panelOpen(panel(1)));
     EXPECT_TRUE(panelBlockerShown()) << "the first panel is still open";
     EXPECT_TRUE(root->ophide().visible);
@@ -93,6 +94,50 @@ TEST_F(PanelRulesTest, PanelsWithOpenFlagsOfTheirOwnOpenOverEachOtherAndKeepTheB
     EXPECT_FALSE(panelBlockerShown());
     EXPECT_FALSE(root->ophide().visible);
     EXPECT_FALSE(room().isSet("p8"));
+    EXPECT_FALSE(room().isSet("p9"));
+}
+
+TEST_F(PanelRulesTest, APanelLetsGoOfTheFlagsThatSomethingClearedWhileItWasOpen) {
+    start(9, [](RoomSetup& s) {
+        for (const char* f : {"p8", "p9"}) s.flags.push_back({f});
+        s.panels = {
+            {.item = 8, .panel = "panel1", .close = "close", .openFlag = "p8", .blocks = {"p9"}},
+            {.item = 9, .panel = "panel2", .close = "close", .openFlag = "p9", .blocks = {"p8"}},
+        };
+    });
+    for (int n : {8, 9}) room().storeItem(n);
+    open(8);
+    room().setFlag("p9", 0);  // as taking the content of a panel frees the others
+    open(9);
+    ASSERT_TRUE(room().panelOpen(panel(2)));
+    close(2);
+    EXPECT_FALSE(room().isSet("p9")) << "the first panel no longer holds it";
+    EXPECT_TRUE(room().isSet("p8")) << "its own flag it still holds";
+    close(1);
+    EXPECT_FALSE(room().isSet("p8"));
+}
+
+TEST_F(PanelRulesTest, APanelSentOutCountsAsClosedAndKeepsItsFlags) {
+    start(9, [](RoomSetup& s) {
+        for (const char* f : {"p8", "p9"}) s.flags.push_back({f});
+        s.panels = {
+            {.item = 8, .panel = "panel1", .close = "close", .openFlag = "p8", .blocks = {"p9"}},
+            {.item = 9, .panel = "panel2", .close = "close", .openFlag = "p9"},
+        };
+        s.pickupSteps = {{.item = 2, .then = {clear("p9"), panelOut(8)}}};
+    });
+    for (int n : {8, 9}) room().storeItem(n);
+    open(8);
+    room().takeItem(2);
+    advance(1000);
+    EXPECT_FALSE(room().panelOpen(panel(1)));
+    EXPECT_EQ(clip("panel1").x, gen().panelFor(9).out.x) << "slid out as at a close";
+    EXPECT_TRUE(room().isSet("p8")) << "its flags as they were";
+    EXPECT_FALSE(itemClip(8).visible) << "and no close step ran";
+    open(9);
+    close(2);
+    EXPECT_FALSE(panelBlockerShown()) << "no panel counts as open any more";
+    EXPECT_FALSE(root->ophide().visible);
 }
 
 TEST_F(PanelRulesTest, ARoomMayMoveItsPanelsOtherwiseThanItsGeneration) {

@@ -58,25 +58,31 @@ TEST_F(RoomTimingTest, ATimedStepOnTheRoomJumpsWhateverViewShowsThen) {
 }
 
 TEST_F(RoomTimingTest, AnExitWithSeveralLeadInStepsEndsTheLevelOnceWhereverThePlayerIs) {
-    for (bool leave : {false, true}) {
-        SCOPED_TRACE(leave ? "the view left" : "the view kept");
+    for (int leaveOn : {0, 2, 3}) {
+        SCOPED_TRACE(leaveOn ? "the view left on frame " + std::to_string(leaveOn) : "the view kept");
         startWith({{ClueToggle{1, "btn", {}, "", {toFrame(2)}},
                     LevelEndClip{.frame = 4, .leadIns = {{2, 300}, {3, 300}}}}});
         ASSERT_TRUE(tap("prop.btn"));
+        if (leaveOn == 2) leaveTheView();
         advance(300);
-        EXPECT_EQ(frame("prop"), 3);
-        if (leave) leaveTheView();
+        if (leaveOn != 2) {
+            EXPECT_EQ(frame("prop"), 3);
+        }
+        if (leaveOn == 3) leaveTheView();
         advance(299);
         EXPECT_EQ(root->currentLabel(), "addlevel");
-        if (!leave) {
+        EXPECT_TRUE(root->options().visible) << "not before the door would have opened";
+        if (!leaveOn) {
             EXPECT_EQ(frame("prop"), 3);
         }
         advance(1);
-        if (!leave) {
+        if (!leaveOn) {
             EXPECT_EQ(frame("prop"), 4);
         }
         EXPECT_FALSE(root->options().visible) << "the level has ended";
-        advance(800);
+        advance(799);
+        EXPECT_EQ(root->currentLabel(), "addlevel");
+        advance(1);
         EXPECT_EQ(root->currentLabel(), "escapepage");
     }
 }

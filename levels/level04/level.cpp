@@ -1,0 +1,27 @@
+// Level 4: a generation-4 room built from its declaration; the robot, the lockers, the rocket and the
+// switches carry the few steps of their own as the tables' custom steps.
+#include "levels/level04/setup.h"
+#include "room/level_entry.h"
+
+namespace levels::level04 {
+
+room::RoomSetup roomSetup() {
+    return {
+        .level = kLevel,
+        .items = kItems,
+        .flags = flags(),
+        .views = views(),
+        .useRules = useRules(),
+        .panels = panels(),
+        .hooks = hooks(),
+        .stackables = stackables(),
+        .hideEveryStart = {"tmc1", "tmc"},
+        .onPickup = pickupRemovals(),
+    };
+}
+
+room::LevelEntry entry() {
+    return {.symbol = "escLevel4", .generation = &room::G4, .declaration = roomSetup, .clips = allClips};
+}
+
+}  // namespace levels::level04

@@ -1,0 +1,30 @@
+// Level 8: a generation-5 room with two walls, built from its declaration; it places two of level 7's
+// clip classes as well.
+#include "levels/level08/setup.h"
+#include "room/level_entry.h"
+
+namespace levels::level08 {
+
+using namespace room;
+
+RoomSetup roomSetup() {
+    return {
+        .level = kLevel,
+        .items = kItems,
+        .flags = flags(),
+        .views = views(),
+        // Both walls start the level again at every entry; once the door is open, the start keeps the
+        // room behind both blockers.
+        .startViews = {"bg1", "bg2"},
+        .useRules = useRules(),
+        .panels = panels(),
+        .hooks = hooks(),
+        .everyStart = {{when("use5"), {showBlocker(), showInRoom("panel_stop_mc")}}},
+    };
+}
+
+room::LevelEntry entry() {
+    return {.symbol = "escLevel8", .generation = &room::G5, .declaration = roomSetup, .clips = allClips};
+}
+
+}  // namespace levels::level08

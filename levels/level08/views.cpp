@@ -1,0 +1,95 @@
+// Level 8's views: the walls "bg1" and "bg2", each starting the level again at every entry, and the
+// close-ups, each with what its entry wires and how it rebuilds its props from the flags (a later line
+// wins over an earlier one). Back leads up the back stack; prev_btn leads from "bg2" to "bg1" only.
+#include "levels/level08/setup.h"
+
+namespace levels::level08 {
+
+using namespace room;
+
+// The buttons of the close-ups that open a deeper one react on a click; hotspots and back on press-down.
+constexpr auto kClick = engine::Event::Click;
+
+std::vector<View> views() {
+    return {
+        {.label = "bg1",
+         .kind = ViewKind::Main,
+         .hotspots = {{.prefix = "hit",
+                       .key = "hitfun",
+                       .routes = {"zoom1", "zoom9", "zoom4", "zoom7", "zoom3", "zoom13", "zoom26"}}},
+         .restore = {{when("open1"), {propTo("cup", 2)}},
+                     {when("use1"), {propTo("mat1", 2)}},
+                     {when({"use2", "gap3"}), {propTo("bx1.hh1", 2), propTo("bx1", 2)}},
+                     {when("use3"), {propTo("know1", 3)}},
+                     {when("open2"), {propTo("pup", 2)}},
+                     {when("use5"), {propTo("dor1", 7)}}}},
+        {.label = "bg2",
+         .kind = ViewKind::Main,
+         .hotspots = {{.prefix = "hitj",
+                       .key = "hitjfun",
+                       .routes = {"zoom14", "zoom23", "zoom21", "zoom19", "zoom15"}}},
+         .jumps = {{"prev_btn", "bg1", "prevfun"}},
+         .restore = {{when("th6"), {hide("thing6")}},
+                     {when("open3"), {propTo("mob", 2)}},
+                     {when("gap11"), {propTo("table2", 2)}},
+                     {when("open41"), {propTo("house", 2)}},
+                     {when("open5"), {propTo("vop", 2)}}}},
+        {.label = "zoom1", .parent = "bg1", .restore = {{{}, {set("gap")}}}},
+        {.label = "zoom2", .parent = "zoom3"},
+        {.label = "zoom3",
+         .parent = "bg1",
+         .jumps = {{"ccc", "zoom2", "wrf", kClick}},
+         .restore = {{when("open1"), {hide("ccc"), propTo("draw1", 2)}}}},
+        {.label = "zoom4",
+         .parent = "bg1",
+         .targets = {"hitstobj1"},
+         .restore = {{when("use1"), {hide("hitstobj1"), propTo("mat", 2)}}}},
+        {.label = "zoom5", .parent = "bg1", .restore = {{when("gap1"), {propTo("cam", 2)}}}},
+        {.label = "zoom6", .parent = "zoom7"},
+        {.label = "zoom7",
+         .parent = "bg1",
+         .jumps = {{"pink", "zoom6", "wrf6", kClick}},
+         .restore = {{when("use2"), {hide("pink"), propTo("bx", 2)}}}},
+        {.label = "zoom8", .parent = "zoom9"},
+        {.label = "zoom9",
+         .parent = "bg1",
+         .restore = {{{}, {hide("pink1")}}, {when("open2"), {propTo("toys", 2)}}}},
+        {.label = "zoom12",
+         .parent = "zoom13",
+         .targets = {"hitstobj3"},
+         .restore = {{when("use3"), {hide("hitstobj3")}}}},
+        {.label = "zoom13",
+         .parent = "bg1",
+         .jumps = {{"blue", "zoom12", "trt", kClick}},
+         .restore = {{when("use3"), {hide("blue"), propTo("know", 3)}}}},
+        {.label = "zoom14", .parent = "bg2", .things = {"thing6"}},
+        {.label = "zoom15",
+         .parent = "bg2",
+         .jumps = {{"pho", "zoom16", "wrfww", kClick}},
+         .restore = {{when("open3"), {hide("pho"), propTo("phone", 2)}}}},
+        {.label = "zoom16", .parent = "zoom15"},
+        {.label = "zoom18", .parent = "zoom19"},
+        {.label = "zoom19",
+         .parent = "bg2",
+         .jumps = {{"hme", "zoom18", "wrrr", kClick}},
+         .restore = {{when("open41"), {hide("hme"), propTo("home", 2)}}}},
+        {.label = "zoom21", .parent = "bg2", .restore = {{when("gap11"), {propTo("table", 2)}}}},
+        {.label = "zoom23",
+         .parent = "bg2",
+         .jumps = {{"kol", "zoom24", "eb", kClick}},
+         .restore = {{when("th6"), {hide("thing6")}}, {when("open5"), {hide("kol"), propTo("cupp", 2)}}}},
+        {.label = "zoom24", .parent = "zoom23"},
+        {.label = "zoom25",
+         .parent = "zoom26",
+         .targets = {"hitstobj5"},
+         .restore = {{when("use5"), {hide("hitstobj5")}}}},
+        {.label = "zoom26",
+         .parent = "bg1",
+         .jumps = {{"brw", "zoom25", "pan", kClick}},
+         .restore = {{when("use5"), {hide("brw"), propTo("der", 7)}},
+                     {when("open1"), {propTo("tt", 2)}},
+                     {when("use3"), {propTo("know1", 3)}}}},
+    };
+}
+
+}  // namespace levels::level08
