@@ -87,10 +87,10 @@ const Generation G1{
     .closeKey = "closeFunc",
     .firstRunFlag = "gameStart",
     .incFuncAtFirstStart = true,
-    .ophideEveryStart = LevelSet::all(),
+    .ophideEveryStart = true,
     .blocker = "stopPanel",
     .endHidesBar = true,
-    .endShowsBlocker = LevelSet::all(),
+    .endShowsBlocker = true,
 };
 
 const Generation G2{
@@ -131,7 +131,7 @@ const Generation G2{
     .firstRunFlag = "gamestart",
     .hideAtFirstStart = {"panel_mc", "name_mc"},
     .incFuncAtFirstStart = true,
-    .ophideAtFirstStart = LevelSet::all(),
+    .ophideAtFirstStart = true,
     .endHidesBar = true,
 };
 
@@ -143,7 +143,7 @@ const Generation G3{
     .viewButtons = {{{"next_btn", {"pg1"}, true},
                      {"prv_btn", {"pg2"}, true},
                      {"back_btn", {"pg1", "pg2"}, false}}},
-    .viewButtonLevels = LevelSet::all(),
+    .updatesViewButtons = true,
     .press = allClick,
     .bar = "invantory",
     .slot = {"pos"},
@@ -176,10 +176,10 @@ const Generation G3{
     .closeKey = "close_fun",
     .firstRunFlag = "game",
     .hideEveryStart = {"stop_mc", "name_mc"},
-    .ophideEveryStart = LevelSet::all(),
+    .ophideEveryStart = true,
     .blocker = "stop_mc",
     .endHidesBar = true,
-    .endShowsBlocker = LevelSet::all(),
+    .endShowsBlocker = true,
 };
 
 const Generation G4{
@@ -191,7 +191,7 @@ const Generation G4{
     .viewButtons = {{{"next_btn", {"bg1"}, true},
                      {"prev_btn", {"bg2"}, true},
                      {"back_btn", {"bg1", "bg2"}, false}}},
-    .viewButtonLevels = LevelSet::all(),
+    .updatesViewButtons = true,
     .press = level4Presses,
     .bar = "storagedevice",
     .slot = {"pos"},
@@ -226,7 +226,7 @@ const Generation G4{
     .startDelay = 100,
     .firstRunFlag = "gamestart",
     .hideEveryStart = {"panel_stop_mc"},
-    .ophideEveryStart = LevelSet::all(),
+    .ophideEveryStart = true,
     .endHidesBar = true,
 };
 
@@ -237,7 +237,7 @@ const Generation G5{
     .backKey = "backfun",
     .backPressSetsAlpha = true,
     .viewButtons = {{{"back_btn", {"bg1"}, false}}},
-    .viewButtonLevels = {5, 6, 7},
+    .updatesViewButtons = true,
     .press = downClickButtons,
     .bar = "storagedevice",
     .slot = {"pos"},
@@ -251,8 +251,6 @@ const Generation G5{
     .compaction = {CompactionForm::Passes, 30, 30, 30},
     .compactName = "move_inv",
     .paging = &pagingA,
-    .pagingOddLevel = 5,
-    .pagingOdd = &pagingB5,
     .pageNextKey = "movenext_inv",
     .pagePrevKey = "moveprev_inv",
     .park = parkLow,
@@ -266,12 +264,6 @@ const Generation G5{
     .useKey = "hitobject",
     .afterTarget = AfterTarget::Drop,
     .panel = {.in = {508.95, 203.8}, .inSeconds = 0.5, .out = {-823.4, 203.8}, .outSeconds = 0.5},
-    .panelByLevel = {{
-        {5, {.in = {486.95, 202.85}, .inSeconds = 0.5, .out = {-1789.4, 353.7}, .outSeconds = 0.5}},
-        {6, {.in = {508.95, 203.8}, .inSeconds = 0.5, .out = {-823.4, 203.8}, .outSeconds = 0.5}},
-        {7, {.in = {500.55, 236.25}, .inSeconds = 0.5, .out = {-1219.45, 236.25}, .outSeconds = 0.5}},
-        {8, {.in = {518.15, 246.85}, .inSeconds = 0.5, .out = {-1237.85, 246.85}, .outSeconds = 0.5}},
-    }},
     .openDropsSelection = true,
     .closeDropsSelection = true,
     .panelOpenFlag = "panelvar1",
@@ -280,11 +272,10 @@ const Generation G5{
     .startDelay = 10,
     .firstRunFlag = "gamestart",
     .hideEveryStart = {"stop_mc", "panel_stop_mc"},
-    .ophideAtFirstStart = {7, 8},
-    .ophideEveryStart = {5, 6},
+    .ophideEveryStart = true,
     .blocker = "stop_mc",
-    .endShowsBlocker = LevelSet::all(),
-    .endShowsPanelBlocker = LevelSet::all(),
+    .endShowsBlocker = true,
+    .endShowsPanelBlocker = true,
 };
 
 const Generation G9{
@@ -293,7 +284,7 @@ const Generation G9{
     .backButton = "bck_btn",
     .backKey = "previousFrame",
     .viewButtons = {{{"bck_btn", {"s1"}, false}}},
-    .viewButtonLevels = LevelSet::all(),
+    .updatesViewButtons = true,
     .press = allDown,
     .bar = "panel_mc",
     .slot = {"ref"},
@@ -328,10 +319,10 @@ const Generation G9{
     .closeKey = "close",
     .startDelay = 0,
     .firstRunFlag = "gameStart",
-    .ophideEveryStart = LevelSet::all(),
-    .clearHighlightsEveryStart = LevelSet::all(),
+    .ophideEveryStart = true,
+    .clearHighlightsEveryStart = true,
     .blocker = "stopAction_mc",
-    .endShowsBlocker = LevelSet::all(),
+    .endShowsBlocker = true,
     .finishDelay = 300,
     .finishStopsClock = true,
 };
@@ -376,9 +367,9 @@ const Generation G10{
     .startDelay = 0,
     .firstRunFlag = "gameStart",
     .hideEveryStart = {"stop_mc"},
-    .ophideEveryStart = LevelSet::all(),
+    .ophideEveryStart = true,
     .blocker = "stop_mc",
-    .endShowsBlocker = LevelSet::all(),
+    .endShowsBlocker = true,
     .finishDelay = 300,
     .finishStopsClock = true,
 };

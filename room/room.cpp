@@ -10,7 +10,7 @@ Room::Room(const engine::ClipInit& init, const Generation& gen, RoomSetup setup)
       gen_(gen),
       setup_(std::move(setup)),
       flags_(init.runtime.diagnostics(), init.name.empty() ? init.symbol.name : init.name),
-      inventory_(*this, gen, setup_.paging ? *setup_.paging : gen.pagingFor(setup_.level), setup_.items) {
+      inventory_(*this, gen, setup_.paging ? *setup_.paging : *gen.paging, setup_.items) {
     flags_.declare(setup_.flags);
     for (std::size_t i = 0; i < setup_.views.size(); ++i) {
         const View& v = setup_.views[i];

@@ -29,6 +29,8 @@ class Room : public engine::Clip {
     Room(const engine::ClipInit& init, const Generation& gen, RoomSetup setup);
 
     const Generation& generation() const { return gen_; }
+    // How the room's inspection panels come in and go out: its own, else its generation's.
+    const PanelMotion& panelMotion() const { return setup_.panelMotion ? *setup_.panelMotion : gen_.panel; }
     const RoomSetup& setup() const { return setup_; }
     int level() const { return setup_.level; }
 
@@ -120,12 +122,7 @@ class Room : public engine::Clip {
 
   private:
     // The profile's choice unless the room's declaration departs from it.
-    bool departs(const std::optional<bool>& own, const LevelSet& levels) const {
-        return own.value_or(levels.has(level()));
-    }
-    const PanelMotion& panelMotion() const {
-        return setup_.panelMotion ? *setup_.panelMotion : gen_.panelFor(level());
-    }
+    bool departs(const std::optional<bool>& own, bool generations) const { return own.value_or(generations); }
     void enterView(const View& view);
     bool isStartView(const std::string& label) const;
     void setUpBar();

@@ -61,7 +61,7 @@ void Room::endLevel() {
         hideChild(gen_.prevArrow);
     }
     if (departs(setup_.endShowsBlocker, gen_.endShowsBlocker)) showBlocker(true);
-    if (gen_.endShowsPanelBlocker.has(level()) && !gen_.panelBlocker.empty())
+    if (gen_.endShowsPanelBlocker && !gen_.panelBlocker.empty())
         if (engine::Clip* b = require(gen_.panelBlocker)) b->visible = true;
     if (r) r->completeLevel(level());
     // On the room, not on the exit clip: leaving the exit's view must not stop the level from ending.

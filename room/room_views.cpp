@@ -97,7 +97,7 @@ void Room::wireBack() {
 }
 
 void Room::applyViewButtons(const std::string& label) {
-    if (!departs(setup_.viewButtons, gen_.viewButtonLevels)) return;
+    if (!departs(setup_.viewButtons, gen_.updatesViewButtons)) return;
     for (const ViewButtonRule& rule : gen_.viewButtons) {
         if (rule.button.empty()) continue;
         engine::Clip* button = find(rule.button);

@@ -131,7 +131,7 @@ TEST_F(PanelRulesTest, APanelSentOutCountsAsClosedAndKeepsItsFlags) {
     room().takeItem(2);
     advance(1000);
     EXPECT_FALSE(room().panelOpen(panel(1)));
-    EXPECT_EQ(clip("panel1").x, gen().panelFor(9).out.x) << "slid out as at a close";
+    EXPECT_EQ(clip("panel1").x, room().panelMotion().out.x) << "slid out as at a close";
     EXPECT_TRUE(room().isSet("p8")) << "its flags as they were";
     EXPECT_FALSE(itemClip(8).visible) << "and no close step ran";
     open(9);
