@@ -6,6 +6,12 @@
 #include "shell/shell.h"
 
 namespace room {
+namespace {
+
+// Where an item carrier on the root waits, left of the stage, once it has handed its item to the bar.
+constexpr double kCarrierParkX = -300;
+
+}  // namespace
 
 void Room::pickUpItem(engine::Clip& thing) {
     auto n = gen_.thing.parse(thing.name());
@@ -89,7 +95,7 @@ void Room::makeCarrier(int item, int slot) {
     engine::Clip& c = *carrier;
     r->addToRoot(std::move(carrier));
     engine::Point local = r->globalToLocal(at);
-    c.setPosition(-300, local.y);
+    c.setPosition(kCarrierParkX, local.y);
 }
 
 const Panel* Room::panelFor(int item) const {

@@ -75,12 +75,22 @@ void Room::stopAllSounds() {
     if (shell::Mainclass* r = root()) r->services().sound.stopAll();
 }
 
+namespace {
+
+// From finishLevel to the root's screen change.
+constexpr engine::Millis kFinishToScreen = 500;
+// The last built-in level hands over to the final scores rather than to the level-complete page.
+constexpr int kLastBuiltInLevel = 13;
+
+}  // namespace
+
 void Room::finishLevel() {
     shell::Mainclass* r = root();
     if (!r) return;
     if (gen_.finishStopsClock) r->stopClock(level());
-    after(500, [this] {
-        if (shell::Mainclass* root = this->root()) root->jumpTo(level() == 13 ? "scorepage" : "escapepage");
+    after(kFinishToScreen, [this] {
+        if (shell::Mainclass* root = this->root())
+            root->jumpTo(level() == kLastBuiltInLevel ? "scorepage" : "escapepage");
     });
 }
 

@@ -14,6 +14,14 @@ namespace {
 constexpr engine::Glow kGlowVar{
     .color = 0xFFFFFF, .alpha = 1, .blurX = 7, .blurY = 7, .strength = 5, .quality = 5};
 
+// The alpha of a dimmed item.
+constexpr double kDimmed = 0.4;
+// The clue flags of the six star slots (ph19 .. ph24) and of the six toy holes (ph28 .. ph33).
+constexpr int kFirstStarSlot = 19, kLastStarSlot = 24;
+constexpr int kFirstToyHole = 28, kLastToyHole = 33;
+// The clue paper of item 4's panel, glued with item 14.
+constexpr int kPaperItem = 4;
+
 // How a selection treats the item selected before and the pressed item.
 enum class Variant {
     Plain,    // the previous one forgotten; the pressed item and its slot glow
@@ -154,7 +162,7 @@ void escLevel2::selectItem(int item) {
         case Variant::Plain:
             break;
         case Variant::Dimmed:
-            pressed->alpha = 0.4;
+            pressed->alpha = kDimmed;
             break;
         case Variant::Dimming:
             if (previous != 0 && previous != item)
@@ -162,12 +170,12 @@ void escLevel2::selectItem(int item) {
                     before->alpha = 1;
                     before->glow = kGlowVar;
                 }
-            pressed->alpha = 0.4;
+            pressed->alpha = kDimmed;
             if (engine::Clip* slot = inventory().slotClip(inventory().item(item).refid)) slot->glow.reset();
             break;
     }
     // Item 4's panel holds the clue paper, which takes item 14 until it is glued.
-    if (item == 4 && !panelWasOpen && panelOpen() && !isSet("ph34"))
+    if (item == kPaperItem && !panelWasOpen && panelOpen() && !isSet("ph34"))
         if (engine::Clip* paper = find("panel3_mc.cluepaper")) {
             paper->handCursor = true;
             paper->on(engine::Event::Down, "gluefunc", [this] { gluefunc(); });
@@ -225,7 +233,7 @@ void escLevel2::textZoomOutFunc() {
 }
 
 void escLevel2::starcolfun() {
-    if (isSet("ph37") || !allSet(*this, 19, 24)) return;
+    if (isSet("ph37") || !allSet(*this, kFirstStarSlot, kLastStarSlot)) return;
     setFlag("ph37");
     setFlag("mi15");
     moveinventory();
@@ -234,7 +242,7 @@ void escLevel2::starcolfun() {
 }
 
 void escLevel2::toyfunhole() {
-    if (isSet("ph38") || !allSet(*this, 28, 33)) return;
+    if (isSet("ph38") || !allSet(*this, kFirstToyHole, kLastToyHole)) return;
     setFlag("ph38");
     gotoView("s8");
     if (shell::Mainclass* r = root()) r->interAdFun();
