@@ -2,7 +2,7 @@
 
 #include "room/overloaded.h"
 #include "room/room.h"
-#include "shell/shell.h"
+#include "shell/room_host.h"
 
 namespace room {
 
@@ -83,7 +83,7 @@ void performOne(const Action& a, ActionContext& c) {
                    [&](const Jump& s) { c.room.gotoView(s.label); },
                    [&](const CallHook& s) { c.room.callHook(s.name); },
                    [&](const InterAd&) {
-                       if (shell::Mainclass* r = c.room.root()) r->interAdFun();
+                       if (shell::RoomHost* r = c.room.root()) r->interAdFun();
                    },
                    [&](const ItemFrame& s) {
                        if (engine::Clip* i = c.room.inventory().itemClip(s.item)) i->gotoAndStop(s.frame);

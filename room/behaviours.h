@@ -14,7 +14,7 @@
 #include "room/actions.h"
 
 namespace shell {
-class Mainclass;
+class RoomHost;
 }
 
 namespace room {
@@ -144,7 +144,7 @@ struct LevelEndClip {
 struct ShellLink {
     int frame{};
     std::string button{};
-    std::function<void(shell::Mainclass&)> call;
+    std::function<void(shell::RoomHost&)> call;
     std::optional<engine::Event> press{};
 };
 

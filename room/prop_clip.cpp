@@ -7,7 +7,7 @@
 #include "nature/random_number.h"
 #include "room/dial.h"
 #include "room/room.h"
-#include "shell/shell.h"
+#include "shell/room_host.h"
 
 namespace room {
 namespace {
@@ -244,12 +244,10 @@ void PropClip::install(const ClipPuzzle& b) {
 
 void PropClip::install(const ShuffleDisplay& b) {
     onFrame(b.frame, [this, &b] {
-        shell::Mainclass* root = shell::rootOf(runtime());
-        if (!root) {
-            runtime().diagnostics().error(path() + ": no root to shuffle with");
-            return;
-        }
-        std::vector<int> order = nature::randomNumber(root->services().random).generateRandom(1, b.count);
+        Room* r = room();
+        shell::RoomHost* root = r ? r->root() : nullptr;
+        if (!root) return;
+        std::vector<int> order = nature::randomNumber(root->random()).generateRandom(1, b.count);
         for (int k = 1; k <= b.count && k <= static_cast<int>(order.size()); ++k)
             if (engine::Clip* c = require(b.prefix + std::to_string(k))) {
                 c->handCursor = false;
@@ -298,7 +296,8 @@ void PropClip::install(const LevelEndClip& b) {
 
 void PropClip::install(const ShellLink& b) {
     wireButtonOn(b.frame, b.button, b.press, [this, &b](engine::Clip&, engine::Event) {
-        if (shell::Mainclass* root = shell::rootOf(runtime()); root && b.call) b.call(*root);
+        Room* r = room();
+        if (shell::RoomHost* root = r ? r->root() : nullptr; root && b.call) b.call(*root);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "room/room.h"
 
 #include "engine/runtime.h"
+#include "shell/room_host.h"
 #include "shell/shell.h"
 
 namespace room {
@@ -56,7 +57,7 @@ void Room::runHook(const Hook& hook) {
     }
     if (hook.item != 0) consumeItem(hook.item);
     if (hook.interAd)
-        if (shell::Mainclass* r = root()) r->interAdFun();
+        if (shell::RoomHost* r = root()) r->interAdFun();
     ActionContext context{*this, *this};
     perform(hook.then, context);
 }
@@ -89,16 +90,18 @@ std::optional<int> Room::lookup(std::string_view name) const {
     return inventory_.lookup(name);
 }
 
-shell::Mainclass* Room::root() const {
-    shell::Mainclass* r = shell::rootOf(runtime());
-    if (!r) runtime().diagnostics().error(symbol().name + ": no root");
-    return r;
+shell::RoomHost* Room::root() const {
+    for (engine::Clip* c = parent(); c; c = c->parent())
+        if (auto* host = dynamic_cast<shell::RoomHost*>(c)) return host;
+    runtime().diagnostics().error(symbol().name + ": no root");
+    return nullptr;
 }
 
 Room* roomOf(engine::Clip& clip) {
     for (engine::Clip* c = &clip; c; c = c->parent())
         if (auto* r = dynamic_cast<Room*>(c)) return r;
-    if (shell::Mainclass* r = shell::rootOf(clip.runtime())) return dynamic_cast<Room*>(r->bgClip.get());
+    if (shell::RoomHost* host = shell::hostOf(clip.runtime()))
+        return dynamic_cast<Room*>(host->runningRoom());
     return nullptr;
 }
 

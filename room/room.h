@@ -19,7 +19,7 @@
 #include "room/setup.h"
 
 namespace shell {
-class Mainclass;
+class RoomHost;
 }
 
 namespace room {
@@ -53,8 +53,8 @@ class Room : public engine::Clip {
     // A declared flag or a framework field by its game name (gameStart, panelvar1, scount1, inVar2,
     // pos3.objId, obj4.refid ...); nothing, and no report, for any other name.
     std::optional<int> lookup(std::string_view name) const;
-    // The root, or null with a report when the room runs without one.
-    shell::Mainclass* root() const;
+    // The root as rooms see it (the first ancestor that hosts rooms), or null with a report.
+    shell::RoomHost* root() const;
 
     // --- the framework's roles ------------------------------------------------------------------
     // Gives a thing the hand cursor and the pick-up, and hides it once taken (hideTaken); gives a use

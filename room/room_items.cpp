@@ -3,7 +3,7 @@
 
 #include "engine/runtime.h"
 #include "room/room.h"
-#include "shell/shell.h"
+#include "shell/room_host.h"
 
 namespace room {
 namespace {
@@ -86,7 +86,7 @@ void Room::storeItem(int item) {
 
 void Room::makeCarrier(int item, int slot) {
     if (gen_.carrier != Carrier::OnRootAtSlot && gen_.carrier != Carrier::OnRootAtPointer) return;
-    shell::Mainclass* r = root();
+    shell::RoomHost* r = root();
     if (!r) return;
     auto carrier = runtime().create(std::string(gen_.carrierPrefix) + std::to_string(item));
     engine::Point at = runtime().pointer();
@@ -94,7 +94,7 @@ void Room::makeCarrier(int item, int slot) {
         if (engine::Clip* s = inventory_.slotClip(slot)) at = s->localToGlobal({0, 0});
     engine::Clip& c = *carrier;
     r->addToRoot(std::move(carrier));
-    engine::Point local = r->globalToLocal(at);
+    engine::Point local = c.parent() ? c.parent()->globalToLocal(at) : at;
     c.setPosition(kCarrierParkX, local.y);
 }
 
@@ -236,7 +236,7 @@ bool Room::mayOpen(const Panel& panel) const {
 }
 
 void Room::openPanel(const Panel& panel) {
-    shell::Mainclass* r = root();
+    shell::RoomHost* r = root();
     if (r) r->ophide().visible = true;
     if (!gen_.panelBlocker.empty())
         if (engine::Clip* b = require(gen_.panelBlocker)) b->visible = true;
@@ -305,7 +305,7 @@ void Room::closePanel(const Panel& panel) {
         if (std::ranges::find(held, flag) != held.end()) releasePanelFlag(flag);
     };
     const bool othersOpen = panelOpen();
-    if (shell::Mainclass* r = root(); r && !othersOpen) r->ophide().visible = false;
+    if (shell::RoomHost* r = root(); r && !othersOpen) r->ophide().visible = false;
     slideOut(panel);
     if (gen_.closeDropsSelection) held_ = 0;
     if (!gen_.panelBlocker.empty() && !othersOpen) hideChild(gen_.panelBlocker);

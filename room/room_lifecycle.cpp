@@ -1,7 +1,6 @@
 // The room's start (once per room object, and the light part at every run) and its finish.
 #include "room/room.h"
-#include "shell/services.h"
-#include "shell/shell.h"
+#include "shell/room_host.h"
 
 namespace room {
 
@@ -20,7 +19,7 @@ void Room::setUpBar() {
 }
 
 void Room::startLevel() {
-    shell::Mainclass* r = root();
+    shell::RoomHost* r = root();
     // A delayed start may come while a panel opened meanwhile is still open: its covers stay up.
     const bool panelCovers = gen_.startDelay && panelOpen();
     auto hide = [this, panelCovers](std::string_view name) {
@@ -52,7 +51,7 @@ void Room::startLevel() {
 void Room::endLevel() {
     if (ending_) return;
     ending_ = true;
-    shell::Mainclass* r = root();
+    shell::RoomHost* r = root();
     if (engine::Clip* back = find(gen_.backButton)) back->visible = false;  // the walls have none
     if (r) r->options().visible = false;
     if (gen_.endHidesBar) {
@@ -72,7 +71,7 @@ void Room::endLevel() {
 }
 
 void Room::stopAllSounds() {
-    if (shell::Mainclass* r = root()) r->services().sound.stopAll();
+    if (shell::RoomHost* r = root()) r->stopAllSounds();
 }
 
 namespace {
@@ -85,11 +84,11 @@ constexpr int kLastBuiltInLevel = 13;
 }  // namespace
 
 void Room::finishLevel() {
-    shell::Mainclass* r = root();
+    shell::RoomHost* r = root();
     if (!r) return;
     if (gen_.finishStopsClock) r->stopClock(level());
     after(kFinishToScreen, [this] {
-        if (shell::Mainclass* root = this->root())
+        if (shell::RoomHost* root = this->root())
             root->jumpTo(level() == kLastBuiltInLevel ? "scorepage" : "escapepage");
     });
 }

@@ -11,8 +11,8 @@ namespace widgets {
 
 RoomLink RoomLink::of(const engine::Clip& widget, Reach reach) {
     if (reach == Reach::Parent) return RoomLink(dynamic_cast<room::Room*>(widget.parent()));
-    shell::Mainclass* root = shell::rootOf(widget.runtime());
-    return RoomLink(root ? dynamic_cast<room::Room*>(root->bgClip.get()) : nullptr);
+    shell::RoomHost* host = shell::hostOf(widget.runtime());
+    return RoomLink(host ? dynamic_cast<room::Room*>(host->runningRoom()) : nullptr);
 }
 
 bool RoomLink::flag(std::string_view name) const { return room_ && room_->isSet(name); }
@@ -61,8 +61,8 @@ void RoomLink::perform(const std::vector<Step>& steps) const {
 }
 
 void interAdFun(engine::Runtime& runtime) {
-    if (shell::Mainclass* root = shell::rootOf(runtime))
-        root->interAdFun();
+    if (shell::RoomHost* host = shell::hostOf(runtime))
+        host->interAdFun();
     else
         runtime.diagnostics().error("widget: no root for interAdFun");
 }

@@ -4,7 +4,7 @@
 
 #include "levels/level02/setup.h"
 #include "room/generation.h"
-#include "shell/mainclass.h"
+#include "shell/room_host.h"
 
 namespace levels::level02 {
 
@@ -238,14 +238,14 @@ void escLevel2::starcolfun() {
     setFlag("mi15");
     moveinventory();
     gotoView("s15");
-    if (shell::Mainclass* r = root()) r->interAdFun();
+    if (shell::RoomHost* r = root()) r->interAdFun();
 }
 
 void escLevel2::toyfunhole() {
     if (isSet("ph38") || !allSet(*this, kFirstToyHole, kLastToyHole)) return;
     setFlag("ph38");
     gotoView("s8");
-    if (shell::Mainclass* r = root()) r->interAdFun();
+    if (shell::RoomHost* r = root()) r->interAdFun();
 }
 
 }  // namespace levels::level02

@@ -70,7 +70,7 @@ std::vector<NamedProp> fixture10Props() {
         {"FxShelf",
          {{UseTarget{1, {"hitobj5"}},
            RestoreClip{.frame = 2, .things = {"object5"}, .rules = {{when("ph1"), {hide("lid")}}}}}}},
-        {"FxLink", {{ShellLink{1, "go", [](shell::Mainclass& root) { root.interAdFun(); }}}}},
+        {"FxLink", {{ShellLink{1, "go", [](shell::RoomHost& root) { root.interAdFun(); }}}}},
         {"FxKeys",
          {{ClipPuzzle{.frame = 1,
                       .kind = ClipPuzzle::Kind::Keypad,
