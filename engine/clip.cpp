@@ -41,12 +41,6 @@ Clip& Clip::addChild(std::shared_ptr<Clip> child) {
     return c;
 }
 
-Clip& Clip::addChildAt(std::shared_ptr<Clip> child, std::size_t index) {
-    Clip& c = *child;
-    attach(std::move(child), index, true);
-    return c;
-}
-
 void Clip::attach(std::shared_ptr<Clip> child, std::size_t index, bool runScripts) {
     if (child.get() == this) {
         runtime_.diagnostics_.error(path() + ": a clip cannot be its own child");
@@ -116,12 +110,6 @@ Clip* Clip::require(std::string_view path) const {
     Clip* c = find(path);
     if (!c) runtime_.diagnostics_.error(this->path() + ": no child '" + std::string(path) + "'");
     return c;
-}
-
-std::size_t Clip::childIndex(const Clip& child) const {
-    for (std::size_t i = 0; i < children_.size(); ++i)
-        if (children_[i].get() == &child) return i;
-    return children_.size();
 }
 
 void Clip::setOnStage(bool on) {
@@ -302,10 +290,6 @@ void Clip::off(Event type, std::string_view key) {
     std::erase_if(handlers_, [&](const HandlerEntry& h) { return h.type == type && h.key == key; });
 }
 
-void Clip::offAll(Event type) {
-    std::erase_if(handlers_, [&](const HandlerEntry& h) { return h.type == type; });
-}
-
 bool Clip::hasHandler(Event type, std::string_view key) const {
     if (type == Event::EnterFrame || type == Event::KeyDown)
         return runtime_.hasStageListener(type, key, this);
@@ -346,8 +330,6 @@ TimerId Clip::every(Millis interval, std::function<void()> fn) {
     return runtime_.setInterval(interval, std::move(fn), this);
 }
 
-void Clip::cancelTimer(TimerId id) { runtime_.scheduler_.cancel(id); }
-
 TweenId Clip::tween(TweenProp prop, double to, double seconds, std::function<void()> onComplete) {
     auto ms = static_cast<Millis>(seconds * 1000.0 + 0.5);
     return runtime_.tweens_.start(runtime_.now_, *this, prop, tweenProp(*this, prop), to, ms,
@@ -383,11 +365,6 @@ Rect boundsIn(const Clip& c, const Transform& t) {
 Rect Clip::stageBounds() const { return boundsIn(*this, stageTransform()); }
 
 bool Clip::hitTestObject(const Clip& other) const { return stageBounds().intersects(other.stageBounds()); }
-
-bool Clip::hitTestPoint(Point stagePoint) const {
-    if (width_ <= 0 || height_ <= 0) return false;
-    return ownRect().contains(globalToLocal(stagePoint));
-}
 
 Point Clip::mouse() const { return globalToLocal(runtime_.pointer_); }
 

@@ -51,15 +51,13 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
     // --- identity and tree --------------------------------------------------------------------------
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
     Clip* parent() const { return parent_; }
     std::string path() const;  // dotted instance names from below the stage, for messages
     bool onStage() const { return onStage_; }
     const std::vector<std::shared_ptr<Clip>>& children() const { return children_; }
 
-    // Adds on top (or at `index`); a child of another parent is moved. Returns the child.
+    // Adds on top; a child of another parent is moved. Returns the child.
     Clip& addChild(std::shared_ptr<Clip> child);
-    Clip& addChildAt(std::shared_ptr<Clip> child, std::size_t index);
     // Takes a child out of the tree; it is destroyed once the current event, timer or script returns.
     void removeChild(Clip& child);
     void removeFromParent();
@@ -69,11 +67,6 @@ class Clip : public std::enable_shared_from_this<Clip> {
     Clip* find(std::string_view path) const;
     // Like find, but a missing clip is reported as an error naming this clip and the path.
     Clip* require(std::string_view path) const;
-    template <class T>
-    T* findAs(std::string_view path) const {
-        return dynamic_cast<T*>(find(path));
-    }
-    std::size_t childIndex(const Clip& child) const;
 
     // --- display properties -------------------------------------------------------------------------
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
@@ -136,7 +129,6 @@ class Clip : public std::enable_shared_from_this<Clip> {
         on(type, std::move(key), Handler([fn = std::move(fn)](InputEvent&) mutable { fn(); }));
     }
     void off(Event type, std::string_view key);
-    void offAll(Event type);
     bool hasHandler(Event type, std::string_view key) const;
     bool hasHandlers(Event type) const;
     // Listens on the whole stage (pointer moves and releases anywhere, keys, the display tick); the
@@ -155,7 +147,6 @@ class Clip : public std::enable_shared_from_this<Clip> {
     // Timers and tweens started through a clip belong to it and are dropped when it leaves the tree.
     TimerId after(Millis delay, std::function<void()> fn);
     TimerId every(Millis interval, std::function<void()> fn);
-    void cancelTimer(TimerId id);
     TweenId tween(TweenProp prop, double to, double seconds, std::function<void()> onComplete = {});
 
     // --- geometry -----------------------------------------------------------------------------------
@@ -167,7 +158,6 @@ class Clip : public std::enable_shared_from_this<Clip> {
     // does not matter, so a hidden clip still has bounds.
     Rect stageBounds() const;
     bool hitTestObject(const Clip& other) const;
-    bool hitTestPoint(Point stagePoint) const;  // against the clip's own area
     // The pointer's position in this clip's coordinates.
     Point mouse() const;
     // Follow the pointer until stopDrag; `lockCenter` puts the clip's origin under the pointer.

@@ -30,10 +30,6 @@ bool Scheduler::active(TimerId id) const {
     return std::any_of(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.id == id; });
 }
 
-bool Scheduler::ownsAny(const Clip* owner) const {
-    return std::any_of(timers_.begin(), timers_.end(), [owner](const Timer& t) { return t.owner == owner; });
-}
-
 bool Scheduler::nextDue(Millis& due) const {
     if (timers_.empty()) return false;
     due = timers_.front().due;

@@ -28,7 +28,6 @@ class Scheduler {
     int runDue(Millis now);
 
     std::size_t size() const { return timers_.size(); }
-    bool ownsAny(const Clip* owner) const;
     // Calls fn(owner) for every pending timer (null for those that belong to no clip): for the checks
     // that no timer outlives the clip it belongs to. Read only; fn must not start or cancel timers.
     template <class F>

@@ -1,7 +1,8 @@
 #include "room/actions.h"
 
+#include "room/overloaded.h"
 #include "room/room.h"
-#include "shell/shell.h"
+#include "shell/room_host.h"
 
 namespace room {
 
@@ -21,24 +22,11 @@ Condition unless(std::string flag) { return {{}, {std::move(flag)}}; }
 
 namespace {
 
-using K = Action::Kind;
+using namespace steps;
 
-Action make(K kind, Scope scope, std::string name, int value = 0) {
-    Action a{.kind = kind, .scope = scope};
-    a.name = std::move(name);
-    a.value = value;
-    return a;
-}
-
-Action forItem(K kind, int item, int value = 0) {
-    Action a = make(kind, Scope::Room, {}, value);
-    a.item = item;
-    return a;
-}
-
-engine::Clip* resolve(const Action& a, ActionContext& c) {
-    engine::Clip& base = a.scope == Scope::Room ? static_cast<engine::Clip&>(c.room) : c.self;
-    return a.name.empty() ? &base : base.require(a.name);
+engine::Clip* resolve(Scope scope, const std::string& path, ActionContext& c) {
+    engine::Clip& base = scope == Scope::Room ? static_cast<engine::Clip&>(c.room) : c.self;
+    return path.empty() ? &base : base.require(path);
 }
 
 // Runs the steps `ms` from now on the room's own clock, with the clip that started them while it is
@@ -54,137 +42,150 @@ void performOnRoomLater(engine::Millis ms, const std::vector<Action>& then, Acti
     });
 }
 
+// A step that addresses the clip which runs it does nothing once that clip has left the stage.
 bool addressesSelf(const Action& a) {
-    return a.scope == Scope::Self && a.kind != K::After && a.kind != K::Custom;
+    return std::visit(Overloaded{
+                          [](const GotoFrame& s) { return s.scope == Scope::Self; },
+                          [](const Play& s) { return s.scope == Scope::Self; },
+                          [](const Shown& s) { return s.scope == Scope::Self; },
+                          [](const Alpha& s) { return s.scope == Scope::Self; },
+                          [](const Stop&) { return true; },
+                          [](const auto&) { return false; },
+                      },
+                      a.step);
 }
 
 void performOne(const Action& a, ActionContext& c) {
     if (c.detached && addressesSelf(a)) return;
-    switch (a.kind) {
-        case K::SetFlag:
-            c.room.setFlag(a.name, a.value);
-            break;
-        case K::Goto:
-            if (engine::Clip* t = resolve(a, c)) t->gotoAndStop(a.value);
-            break;
-        case K::Play:
-            if (engine::Clip* t = resolve(a, c)) {
-                if (a.value == 0)
-                    t->play();
-                else
-                    t->gotoAndPlay(a.value);
-            }
-            break;
-        case K::Stop:
-            c.self.stop();
-            break;
-        case K::Show:
-        case K::Hide:
-            if (engine::Clip* t = resolve(a, c)) t->visible = a.kind == K::Show;
-            break;
-        case K::ShowBlocker:
-        case K::HideBlocker:
-            c.room.showBlocker(a.kind == K::ShowBlocker);
-            break;
-        case K::Jump:
-            c.room.gotoView(a.name);
-            break;
-        case K::Hook:
-            c.room.callHook(a.name);
-            break;
-        case K::InterAd:
-            if (shell::Mainclass* r = c.room.root()) r->interAdFun();
-            break;
-        case K::ItemFrame:
-            if (engine::Clip* i = c.room.inventory().itemClip(a.item)) i->gotoAndStop(a.value);
-            break;
-        case K::ShowItem:
-        case K::HideItem:
-            if (engine::Clip* i = c.room.inventory().itemClip(a.item)) i->visible = a.kind == K::ShowItem;
-            break;
-        case K::RemoveItem:
-            c.room.consumeItem(a.item);
-            break;
-        case K::EmptySlot:
-            c.room.emptySlot(a.item);
-            break;
-        case K::PanelOut:
-            c.room.sendPanelOut(a.item);
-            break;
-        case K::AfterOnRoom:
-            performOnRoomLater(a.value, a.then, c);
-            break;
-        case K::After: {
-            if (c.detached) {
-                performOnRoomLater(a.value, a.then, c);
-                break;
-            }
-            Room* room = &c.room;
-            engine::Clip* self = &c.self;
-            // Owned by the clip that runs it: a view's clip that is gone by then does nothing.
-            c.self.after(a.value, [room, self, then = a.then] {
-                ActionContext later{*room, *self};
-                perform(then, later);
-            });
-            break;
-        }
-        case K::If:
-            perform(a.when.holds(c.room.flags()) ? a.then : a.otherwise, c);
-            break;
-        case K::Custom:
-            if (a.fn) a.fn(c);
-            break;
-    }
+    std::visit(Overloaded{
+                   [&](const SetFlag& s) { c.room.setFlag(s.flag, s.value); },
+                   [&](const AddTo& s) { c.room.setFlag(s.flag, c.room.flag(s.flag) + s.delta); },
+                   [&](const ClearHeldFlags&) { c.room.clearHeldFlags(); },
+                   [&](const GotoFrame& s) {
+                       if (engine::Clip* t = resolve(s.scope, s.path, c)) t->gotoAndStop(s.frame);
+                   },
+                   [&](const Play& s) {
+                       engine::Clip* t = resolve(s.scope, s.path, c);
+                       if (!t) return;
+                       if (s.frame == 0)
+                           t->play();
+                       else
+                           t->gotoAndPlay(s.frame);
+                   },
+                   [&](const Stop&) { c.self.stop(); },
+                   [&](const Shown& s) {
+                       if (engine::Clip* t = resolve(s.scope, s.path, c)) t->visible = s.shown;
+                   },
+                   [&](const Alpha& s) {
+                       if (engine::Clip* t = resolve(s.scope, s.path, c)) t->alpha = s.alpha;
+                   },
+                   [&](const Blocker& s) { c.room.showBlocker(s.shown); },
+                   [&](const Jump& s) { c.room.gotoView(s.label); },
+                   [&](const CallHook& s) { c.room.callHook(s.name); },
+                   [&](const InterAd&) {
+                       if (shell::RoomHost* r = c.room.root()) r->interAdFun();
+                   },
+                   [&](const ItemFrame& s) {
+                       if (engine::Clip* i = c.room.inventory().itemClip(s.item)) i->gotoAndStop(s.frame);
+                   },
+                   [&](const ItemShown& s) {
+                       if (engine::Clip* i = c.room.inventory().itemClip(s.item)) i->visible = s.shown;
+                   },
+                   [&](const ItemAlpha& s) {
+                       if (engine::Clip* i = c.room.inventory().itemClip(s.item)) i->alpha = s.alpha;
+                   },
+                   [&](const ItemGlowOff& s) {
+                       if (engine::Clip* i = c.room.inventory().itemClip(s.item)) i->glow.reset();
+                   },
+                   [&](const RemoveItem& s) { c.room.consumeItem(s.item); },
+                   [&](const EmptySlot& s) { c.room.emptySlot(s.item); },
+                   [&](const TakeItem& s) {
+                       if (c.room.canStore(s.item)) c.room.takeItem(s.item);
+                   },
+                   [&](const After& s) {
+                       if (s.onRoom || c.detached) {
+                           performOnRoomLater(s.ms, s.then, c);
+                           return;
+                       }
+                       // Owned by the clip that runs it: a view's clip that is gone by then does nothing.
+                       Room* room = &c.room;
+                       engine::Clip* self = &c.self;
+                       c.self.after(s.ms, [room, self, then = s.then] {
+                           ActionContext later{*room, *self};
+                           perform(then, later);
+                       });
+                   },
+                   [&](const If& s) { perform(s.when.holds(c.room.flags()) ? s.then : s.otherwise, c); },
+                   [&](const PanelOut& s) { c.room.sendPanelOut(s.item); },
+                   [&](const WireButton& s) {
+                       engine::Clip* button = c.room.require(s.path);
+                       if (!button) return;
+                       button->handCursor = true;
+                       Room* room = &c.room;
+                       button->on(room->generation().press.forViewButtons(), s.key, [room, then = s.then] {
+                           ActionContext context{*room, *room};
+                           perform(then, context);
+                       });
+                   },
+                   [&](const Custom& s) {
+                       if (s.fn) s.fn(c);
+                   },
+               },
+               a.step);
 }
+
+void addPath(Scope scope, const std::string& path, int frame, NameUse& use) {
+    if (!path.empty())
+        use.paths.insert({scope, path});
+    else if (frame > 0)
+        use.selfFrames.insert(frame);
+}
+
+Action shown(Scope scope, std::string path, bool visible) { return {Shown{scope, std::move(path), visible}}; }
 
 }  // namespace
 
-Action set(std::string flag, int value) { return make(K::SetFlag, Scope::Room, std::move(flag), value); }
+Action set(std::string flag, int value) { return {SetFlag{std::move(flag), value}}; }
 Action clear(std::string flag) { return set(std::move(flag), 0); }
-Action toFrame(int frame) { return make(K::Goto, Scope::Self, {}, frame); }
-Action playFrom(int frame) { return make(K::Play, Scope::Self, {}, frame); }
-Action stop() { return make(K::Stop, Scope::Self, {}); }
-Action childTo(std::string path, int frame) { return make(K::Goto, Scope::Self, std::move(path), frame); }
-Action propTo(std::string path, int frame) { return make(K::Goto, Scope::Room, std::move(path), frame); }
-Action propPlay(std::string path, int frame) { return make(K::Play, Scope::Room, std::move(path), frame); }
-Action show(std::string path) { return make(K::Show, Scope::Self, std::move(path)); }
-Action hide(std::string path) { return make(K::Hide, Scope::Self, std::move(path)); }
-Action showInRoom(std::string path) { return make(K::Show, Scope::Room, std::move(path)); }
-Action hideInRoom(std::string path) { return make(K::Hide, Scope::Room, std::move(path)); }
-Action showBlocker() { return make(K::ShowBlocker, Scope::Room, {}); }
-Action hideBlocker() { return make(K::HideBlocker, Scope::Room, {}); }
-Action jump(std::string label) { return make(K::Jump, Scope::Room, std::move(label)); }
-Action hook(std::string name) { return make(K::Hook, Scope::Room, std::move(name)); }
-Action interAd() { return make(K::InterAd, Scope::Room, {}); }
-Action play() { return make(K::Play, Scope::Self, {}, 0); }
-Action itemTo(int item, int frame) { return forItem(K::ItemFrame, item, frame); }
-Action showItem(int item) { return forItem(K::ShowItem, item); }
-Action hideItem(int item) { return forItem(K::HideItem, item); }
-Action removeItem(int item) { return forItem(K::RemoveItem, item); }
-Action emptySlot(int item) { return forItem(K::EmptySlot, item); }
-Action after(engine::Millis ms, std::vector<Action> then) {
-    Action a = make(K::After, Scope::Self, {}, static_cast<int>(ms));
-    a.then = std::move(then);
-    return a;
+Action addTo(std::string counter, int delta) { return {AddTo{std::move(counter), delta}}; }
+Action clearHeldFlags() { return {ClearHeldFlags{}}; }
+Action toFrame(int frame) { return {GotoFrame{Scope::Self, {}, frame}}; }
+Action playFrom(int frame) { return {Play{Scope::Self, {}, frame}}; }
+Action stop() { return {Stop{}}; }
+Action play() { return {Play{Scope::Self, {}, 0}}; }
+Action childTo(std::string path, int frame) { return {GotoFrame{Scope::Self, std::move(path), frame}}; }
+Action propTo(std::string path, int frame) { return {GotoFrame{Scope::Room, std::move(path), frame}}; }
+Action propPlay(std::string path, int frame) { return {Play{Scope::Room, std::move(path), frame}}; }
+Action show(std::string path) { return shown(Scope::Self, std::move(path), true); }
+Action hide(std::string path) { return shown(Scope::Self, std::move(path), false); }
+Action showInRoom(std::string path) { return shown(Scope::Room, std::move(path), true); }
+Action hideInRoom(std::string path) { return shown(Scope::Room, std::move(path), false); }
+Action showBlocker() { return {Blocker{true}}; }
+Action hideBlocker() { return {Blocker{false}}; }
+Action jump(std::string label) { return {Jump{std::move(label)}}; }
+Action hook(std::string name) { return {CallHook{std::move(name)}}; }
+Action interAd() { return {InterAd{}}; }
+Action alphaTo(std::string path, double alpha) { return {Alpha{Scope::Self, std::move(path), alpha}}; }
+Action propAlpha(std::string path, double alpha) { return {Alpha{Scope::Room, std::move(path), alpha}}; }
+Action itemTo(int item, int frame) { return {ItemFrame{item, frame}}; }
+Action itemAlpha(int item, double alpha) { return {ItemAlpha{item, alpha}}; }
+Action takeItem(int item) { return {TakeItem{item}}; }
+Action itemGlowOff(int item) { return {ItemGlowOff{item}}; }
+Action wireButton(std::string path, std::string key, std::vector<Action> then) {
+    return {WireButton{std::move(path), std::move(key), std::move(then)}};
 }
-Action afterOnRoom(engine::Millis ms, std::vector<Action> then) {
-    Action a = make(K::AfterOnRoom, Scope::Room, {}, static_cast<int>(ms));
-    a.then = std::move(then);
-    return a;
-}
-Action panelOut(int item) { return forItem(K::PanelOut, item); }
+Action showItem(int item) { return {ItemShown{item, true}}; }
+Action hideItem(int item) { return {ItemShown{item, false}}; }
+Action removeItem(int item) { return {RemoveItem{item}}; }
+Action emptySlot(int item) { return {EmptySlot{item}}; }
+Action after(engine::Millis ms, std::vector<Action> then) { return {After{ms, std::move(then), false}}; }
+Action afterOnRoom(engine::Millis ms, std::vector<Action> then) { return {After{ms, std::move(then), true}}; }
 Action onlyIf(Condition when, std::vector<Action> then, std::vector<Action> otherwise) {
-    Action a = make(K::If, Scope::Room, {});
-    a.when = std::move(when);
-    a.then = std::move(then);
-    a.otherwise = std::move(otherwise);
-    return a;
+    return {If{std::move(when), std::move(then), std::move(otherwise)}};
 }
+Action panelOut(int item) { return {PanelOut{item}}; }
 Action custom(std::function<void(ActionContext&)> fn, NameUse uses) {
-    Action a = make(K::Custom, Scope::Self, {});
-    a.fn = std::move(fn);
-    a.uses = std::move(uses);
-    return a;
+    return {Custom{std::move(fn), std::move(uses)}};
 }
 
 void perform(const std::vector<Action>& actions, ActionContext& context) {
@@ -202,49 +203,48 @@ void collect(const Condition& condition, NameUse& use) {
 }
 
 void collect(const std::vector<Action>& actions, NameUse& use) {
-    for (const Action& a : actions) {
-        switch (a.kind) {
-            case K::SetFlag:
-                use.flags.insert(a.name);
-                break;
-            case K::Goto:
-            case K::Play:
-            case K::Show:
-            case K::Hide:
-                if (!a.name.empty())
-                    use.paths.insert({a.scope, a.name});
-                else if (a.value > 0)
-                    use.selfFrames.insert(a.value);
-                break;
-            case K::Jump:
-                use.labels.insert(a.name);
-                break;
-            case K::Hook:
-                use.hooks.insert(a.name);
-                break;
-            case K::ItemFrame:
-            case K::ShowItem:
-            case K::HideItem:
-            case K::RemoveItem:
-            case K::EmptySlot:
-            case K::PanelOut:
-                use.items.insert(a.item);
-                break;
-            case K::Custom:
-                use.flags.insert(a.uses.flags.begin(), a.uses.flags.end());
-                use.labels.insert(a.uses.labels.begin(), a.uses.labels.end());
-                use.hooks.insert(a.uses.hooks.begin(), a.uses.hooks.end());
-                use.paths.insert(a.uses.paths.begin(), a.uses.paths.end());
-                use.items.insert(a.uses.items.begin(), a.uses.items.end());
-                use.selfFrames.insert(a.uses.selfFrames.begin(), a.uses.selfFrames.end());
-                break;
-            default:
-                break;
-        }
-        collect(a.when, use);
-        collect(a.then, use);
-        collect(a.otherwise, use);
-    }
+    for (const Action& a : actions)
+        std::visit(Overloaded{
+                       [&](const SetFlag& s) { use.flags.insert(s.flag); },
+                       [&](const AddTo& s) { use.flags.insert(s.flag); },
+                       [&](const ClearHeldFlags&) {},
+                       [&](const GotoFrame& s) { addPath(s.scope, s.path, s.frame, use); },
+                       [&](const Play& s) { addPath(s.scope, s.path, s.frame, use); },
+                       [&](const Stop&) {},
+                       [&](const Shown& s) { addPath(s.scope, s.path, 0, use); },
+                       [&](const Alpha& s) { addPath(s.scope, s.path, 0, use); },
+                       [&](const Blocker&) {},
+                       [&](const Jump& s) { use.labels.insert(s.label); },
+                       [&](const CallHook& s) { use.hooks.insert(s.name); },
+                       [&](const InterAd&) {},
+                       [&](const ItemFrame& s) { use.items.insert(s.item); },
+                       [&](const ItemShown& s) { use.items.insert(s.item); },
+                       [&](const ItemAlpha& s) { use.items.insert(s.item); },
+                       [&](const ItemGlowOff& s) { use.items.insert(s.item); },
+                       [&](const RemoveItem& s) { use.items.insert(s.item); },
+                       [&](const EmptySlot& s) { use.items.insert(s.item); },
+                       [&](const TakeItem& s) { use.items.insert(s.item); },
+                       [&](const After& s) { collect(s.then, use); },
+                       [&](const If& s) {
+                           collect(s.when, use);
+                           collect(s.then, use);
+                           collect(s.otherwise, use);
+                       },
+                       [&](const PanelOut& s) { use.items.insert(s.item); },
+                       [&](const WireButton& s) {
+                           use.paths.insert({Scope::Room, s.path});
+                           collect(s.then, use);
+                       },
+                       [&](const Custom& s) {
+                           use.flags.insert(s.uses.flags.begin(), s.uses.flags.end());
+                           use.labels.insert(s.uses.labels.begin(), s.uses.labels.end());
+                           use.hooks.insert(s.uses.hooks.begin(), s.uses.hooks.end());
+                           use.paths.insert(s.uses.paths.begin(), s.uses.paths.end());
+                           use.items.insert(s.uses.items.begin(), s.uses.items.end());
+                           use.selfFrames.insert(s.uses.selfFrames.begin(), s.uses.selfFrames.end());
+                       },
+                   },
+                   a.step);
 }
 
 void collect(const std::vector<Rule>& rules, NameUse& use) {

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/clip.h"
@@ -51,40 +52,108 @@ struct ActionContext {
     bool detached = false;
 };
 
-struct Action {
-    enum class Kind {
-        SetFlag,
-        Goto,
-        Play,
-        Stop,
-        Show,
-        Hide,
-        ShowBlocker,
-        HideBlocker,
-        Jump,
-        Hook,
-        InterAd,
-        ItemFrame,
-        ShowItem,
-        HideItem,
-        RemoveItem,
-        EmptySlot,
-        After,
-        AfterOnRoom,
-        If,
-        PanelOut,
-        Custom
-    };
-    Kind kind{};
-    Scope scope = Scope::Self;
-    std::string name{};  // flag, path (empty: the clip itself), view label or hook
-    int value = 0;       // flag value, frame (0 with Play: play on from where it is) or milliseconds
-    int item = 0;
+struct Action;
+
+// The kinds of step, one struct each; a table builds them with the factories below. Every kind is
+// performed and checked by a visitor that must name it, so a new kind cannot be forgotten by either.
+namespace steps {
+// A path is looked up below the clip that runs the step (Scope::Self) or below the room; an empty path
+// is the clip itself.
+struct SetFlag {
+    std::string flag{};
+    int value = 1;
+};
+struct AddTo {  // a counter flag
+    std::string flag{};
+    int delta{};
+};
+struct ClearHeldFlags {};
+struct GotoFrame {  // stopped there
+    Scope scope{};
+    std::string path{};
+    int frame{};
+};
+struct Play {  // frame 0: on from where it is
+    Scope scope{};
+    std::string path{};
+    int frame{};
+};
+struct Stop {};  // the clip itself
+struct Shown {
+    Scope scope{};
+    std::string path{};
+    bool shown{};
+};
+struct Alpha {
+    Scope scope{};
+    std::string path{};
+    double alpha{};
+};
+struct Blocker {  // the room's InputBlocker
+    bool shown{};
+};
+struct Jump {
+    std::string label{};
+};
+struct CallHook {
+    std::string name{};
+};
+struct InterAd {};
+struct ItemFrame {  // the item's clip in the bar
+    int item{};
+    int frame{};
+};
+struct ItemShown {
+    int item{};
+    bool shown{};
+};
+struct ItemAlpha {
+    int item{};
+    double alpha{};
+};
+struct ItemGlowOff {
+    int item{};
+};
+struct RemoveItem {  // consumeItem
+    int item{};
+};
+struct EmptySlot {
+    int item{};
+};
+struct TakeItem {
+    int item{};
+};
+struct After {
+    engine::Millis ms{};
+    std::vector<Action> then{};
+    bool onRoom = false;  // owned by the room rather than by the clip that runs it
+};
+struct If {
     Condition when{};
     std::vector<Action> then{};
-    std::vector<Action> otherwise{};  // If: the steps while the condition fails
+    std::vector<Action> otherwise{};  // the steps while the condition fails
+};
+struct PanelOut {  // the item's panel
+    int item{};
+};
+struct WireButton {  // a room-wide child whose press (the generation's for view buttons) runs the steps
+    std::string path{};
+    std::string key{};
+    std::vector<Action> then{};
+};
+struct Custom {  // code of a level's own; `uses` says what it names, for the name check
     std::function<void(ActionContext&)> fn{};
-    NameUse uses{};  // what a custom step names
+    NameUse uses{};
+};
+}  // namespace steps
+
+struct Action {
+    std::variant<steps::SetFlag, steps::AddTo, steps::ClearHeldFlags, steps::GotoFrame, steps::Play,
+                 steps::Stop, steps::Shown, steps::Alpha, steps::Blocker, steps::Jump, steps::CallHook,
+                 steps::InterAd, steps::ItemFrame, steps::ItemShown, steps::ItemAlpha, steps::ItemGlowOff,
+                 steps::RemoveItem, steps::EmptySlot, steps::TakeItem, steps::After, steps::If,
+                 steps::PanelOut, steps::WireButton, steps::Custom>
+        step;
 };
 
 // A conditional list of steps: a line of a view's restore, a panel's close or a clip's state frame.
@@ -95,6 +164,9 @@ struct Rule {
 
 Action set(std::string flag, int value = 1);
 Action clear(std::string flag);
+Action addTo(std::string counter, int delta);
+// The held flags of the items without a panel (those of panel items record that their panel was seen).
+Action clearHeldFlags();
 Action toFrame(int frame);   // the clip itself, stopped
 Action playFrom(int frame);  // the clip itself, playing on
 Action stop();
@@ -111,7 +183,13 @@ Action hideBlocker();
 Action jump(std::string label);
 Action hook(std::string name);
 Action interAd();
-Action itemTo(int item, int frame);  // the item's clip in the bar
+Action alphaTo(std::string path, double alpha);    // a child of the clip (empty: the clip itself)
+Action propAlpha(std::string path, double alpha);  // a prop of the room
+Action itemTo(int item, int frame);                // the item's clip in the bar
+Action itemAlpha(int item, double alpha);
+Action itemGlowOff(int item);  // the item's own glow only; its slot keeps its
+// The room takes the item as if its thing had been pressed (Room::takeItem), when the bar has room.
+Action takeItem(int item);
 Action showItem(int item);
 Action hideItem(int item);
 Action removeItem(int item);  // consumeItem: hidden, slot freed, gaps closed
@@ -124,6 +202,10 @@ Action onlyIf(Condition when, std::vector<Action> then, std::vector<Action> othe
 // The item's panel slides out as at its close and counts as closed; its close steps do not run, and the
 // flags stay as they are.
 Action panelOut(int item);
+// Wires a room-wide child (a dotted path below the room) to steps of the room; wiring it again under the
+// same key changes nothing.
+Action wireButton(std::string path, std::string key, std::vector<Action> then);
+// Code of a level's own, for what no step says; the name check takes `uses` on trust, so prefer the steps.
 Action custom(std::function<void(ActionContext&)> fn, NameUse uses = {});
 
 void perform(const std::vector<Action>& actions, ActionContext& context);

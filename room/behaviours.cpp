@@ -64,6 +64,10 @@ void collect(const PropSpec& spec, NameUse& use, std::vector<int>& frames) {
                        },
                        [&](const ShellLink& b) { selfPath(b.button, use); },
                        [&](const OnFrame& b) { collect(b.then, use); },
+                       [&](const LeaveOutcome& b) {
+                           frames.push_back(b.last);
+                           use.flags.insert(b.sets);
+                       },
                    },
                    behaviour);
     }

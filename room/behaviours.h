@@ -14,7 +14,7 @@
 #include "room/actions.h"
 
 namespace shell {
-class Mainclass;
+class RoomHost;
 }
 
 namespace room {
@@ -39,7 +39,9 @@ struct RestoreClip {
     bool hideBlocker = false;
 };
 
-// A clue button shown on `frame`: a press while the gate holds sets the flag and runs the steps.
+// A clue button shown on `frame`: a press while the gate holds sets the flag and runs the steps. A button
+// that acts `once` (a target that takes its held item) is unwired, and loses its hand cursor, as it acts;
+// a press while the gate does not hold leaves it wired.
 struct ClueToggle {
     int frame{};
     std::string button{};
@@ -47,6 +49,7 @@ struct ClueToggle {
     std::string sets{};
     std::vector<Action> then{};
     std::optional<engine::Event> press{};
+    bool once = false;
 };
 
 // Arriving at `frame` sets a flag.
@@ -141,7 +144,7 @@ struct LevelEndClip {
 struct ShellLink {
     int frame{};
     std::string button{};
-    std::function<void(shell::Mainclass&)> call;
+    std::function<void(shell::RoomHost&)> call;
     std::optional<engine::Event> press{};
 };
 
@@ -151,9 +154,18 @@ struct OnFrame {
     std::vector<Action> then{};
 };
 
+// A sequence that takes an item for good and records its outcome only at its end: should the clip leave
+// the stage while on a frame from `frame` to `last` (a check elsewhere moves the room meanwhile), the flag
+// is set as it leaves, so the level cannot be lost with the item.
+struct LeaveOutcome {
+    int frame{};
+    int last{};
+    std::string sets{};
+};
+
 using Behaviour =
     std::variant<PickupClip, RestoreClip, ClueToggle, FrameFlag, UseTarget, TimedSequence, ViewJump,
-                 ClipPuzzle, ShuffleDisplay, CounterDisplay, LevelEndClip, ShellLink, OnFrame>;
+                 ClipPuzzle, ShuffleDisplay, CounterDisplay, LevelEndClip, ShellLink, OnFrame, LeaveOutcome>;
 
 struct PropSpec {
     std::vector<Behaviour> behaviours{};

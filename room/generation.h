@@ -1,7 +1,7 @@
 // What the thirteen rooms do differently: one plain profile per generation (G1, G2, G3, G4, G5, G9, G10)
 // with the member names, press events, glows, paging and compaction, panel motion, selection rules, back
-// navigation and start/finish steps of its rooms. The framework in room/ reads nothing else to tell them
-// apart.
+// navigation and start/finish steps of its rooms. A profile holds what its generation does; where one room
+// of it departs, the room's declaration says so (RoomSetup's departures).
 #pragma once
 
 #include <array>
@@ -10,7 +10,6 @@
 
 #include "engine/clip.h"
 #include "engine/events.h"
-#include "room/level_set.h"
 #include "room/name_pattern.h"
 #include "room/paging.h"
 
@@ -65,11 +64,6 @@ struct PanelMotion {
     bool hideOnClose = false;  // closing hides the panel instead of moving it
 };
 
-struct LevelPanelMotion {
-    int level = 0;  // 0: unused entry
-    PanelMotion motion{};
-};
-
 // Which view shows a room-wide button: it shows exactly where the current view is (or is not) one of
 // `labels`.
 struct ViewButtonRule {
@@ -87,7 +81,7 @@ struct Generation {
     std::string_view backKey{};
     bool backPressSetsAlpha = false;
     std::array<ViewButtonRule, 3> viewButtons{};  // updateViewButtons
-    LevelSet viewButtonLevels{};
+    bool updatesViewButtons = false;
     PressEvents press{};
 
     // --- inventory bar --------------------------------------------------------------------------
@@ -105,8 +99,6 @@ struct Generation {
     Compaction compaction{};
     std::string_view compactName{};  // the room member widgets call to close the gaps
     const Paging* paging{};
-    int pagingOddLevel = 0;  // one room of the generation pages by `pagingOdd`
-    const Paging* pagingOdd = nullptr;
     std::string_view pageNextKey{};
     std::string_view pagePrevKey{};
     engine::Point park{};
@@ -130,7 +122,6 @@ struct Generation {
     bool missResetsScale = false;   // a target press that fires no rule first puts the held item's scale to 1
     bool rulesReadBlocker = false;  // a rule's panel condition is whether the PanelBlocker is shown
     PanelMotion panel{};
-    std::array<LevelPanelMotion, 4> panelByLevel{};
     bool openDropsSelection = false;
     bool closeDropsSelection = false;
     bool closeShowsItem = true;  // the close step shows an ordinary panel item in the bar again
@@ -144,23 +135,15 @@ struct Generation {
     std::array<std::string_view, 3> hideAtFirstStart{};
     std::array<std::string_view, 3> hideEveryStart{};
     bool incFuncAtFirstStart = false;
-    LevelSet ophideAtFirstStart{};
-    LevelSet ophideEveryStart{};
-    LevelSet clearHighlightsEveryStart{};
+    bool ophideAtFirstStart = false;
+    bool ophideEveryStart = false;
+    bool clearHighlightsEveryStart = false;
     std::string_view blocker{};  // the InputBlocker; empty: the room has none
     bool endHidesBar = false;    // the end frame also hides the bar and the arrows
-    LevelSet endShowsBlocker{};
+    bool endShowsBlocker = false;
+    bool endShowsPanelBlocker = false;
     engine::Millis finishDelay = 0;  // from the end frame to finishLevel
     bool finishStopsClock = false;
-
-    const Paging& pagingFor(int level) const {
-        return level == pagingOddLevel && pagingOdd ? *pagingOdd : *paging;
-    }
-    const PanelMotion& panelFor(int level) const {
-        for (const auto& p : panelByLevel)
-            if (p.level == level) return p.motion;
-        return panel;
-    }
 };
 
 extern const Generation G1;

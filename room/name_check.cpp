@@ -36,6 +36,10 @@ class Checker {
             roomUse_.items.insert(s.item);
             collectAnywhere(s.then);
         }
+        for (const PropState& p : setup_.props) {
+            requireAnywhereOnRoom(p.prop);
+            collectAnywhere(p.rules);
+        }
         collectAnywhere(setup_.everyStart);
         collectAnywhere(setup_.onPickup);
         for (const PickupSteps& p : setup_.pickupSteps) {
@@ -304,6 +308,8 @@ class Checker {
 
     bool hasHook(const std::string& name) const {
         if (name == gen_.compactName) return true;
+        for (const std::string& own : setup_.ownHooks)
+            if (own == name) return true;
         for (const Hook& h : setup_.hooks)
             if (h.name == name) return true;
         return false;

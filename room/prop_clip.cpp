@@ -1,12 +1,13 @@
 #include "room/prop_clip.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/runtime.h"
 #include "nature/random_number.h"
-#include "room/overloaded.h"
+#include "room/dial.h"
 #include "room/room.h"
-#include "shell/shell.h"
+#include "shell/room_host.h"
 
 namespace room {
 namespace {
@@ -18,29 +19,21 @@ std::string keyDigits(const std::string& name) {
     return name.substr(i);
 }
 
+// The handler key of a clip puzzle's controls.
+constexpr const char* kPuzzleKey = "puzzle";
+
 }  // namespace
 
 PropClip::PropClip(const engine::ClipInit& init, std::shared_ptr<const PropSpec> spec)
     : Clip(init), spec_(std::move(spec)) {
     if (!spec_->playsOnItsOwn) onFrame(1, [this] { stop(); });
-    for (const Behaviour& b : spec_->behaviours) install(b);
+    for (const Behaviour& b : spec_->behaviours) std::visit([this](const auto& kind) { install(kind); }, b);
 }
 
 Room* PropClip::room() {
     Room* r = roomOf(*this);
     if (!r) runtime().diagnostics().error(path() + ": no running room");
     return r;
-}
-
-void PropClip::wireButtonOn(int frame, const std::string& button, std::optional<engine::Event> press,
-                            std::function<void()> onPress) {
-    onFrame(frame, [this, button, press, onPress = std::move(onPress)] {
-        Room* r = room();
-        engine::Clip* clip = require(button);
-        if (!r || !clip) return;
-        clip->handCursor = true;
-        clip->on(press.value_or(r->generation().press.forClipButtons()), button, onPress);
-    });
 }
 
 void PropClip::onFrame(int frame, std::function<void()> step) {
@@ -53,249 +46,281 @@ void PropClip::onFrame(int frame, std::function<void()> step) {
     steps.push_back(std::move(step));
 }
 
-void PropClip::install(const Behaviour& behaviour) {
-    std::visit(
-        Overloaded{
-            [this](const PickupClip& b) {
-                onFrame(b.frame, [this, &b] {
-                    Room* r = room();
-                    if (!r) return;
-                    for (const std::string& path : b.things)
-                        if (engine::Clip* thing = require(path))
-                            r->wireThing(*thing, b.hideTaken, b.press, b.pickup);
-                });
-            },
-            [this](const RestoreClip& b) {
-                onFrame(b.frame, [this, &b] {
-                    Room* r = room();
-                    if (!r) return;
-                    const Generation& gen = r->generation();
-                    for (const std::string& path : b.things) {
-                        engine::Clip* thing = require(path);
-                        if (!thing) continue;
-                        auto n = gen.thing.parse(thing->name());
-                        if (n && r->isSet(std::string(gen.takenPrefix) + std::to_string(*n)))
-                            thing->visible = false;
-                    }
-                    ActionContext context{*r, *this};
-                    perform(b.rules, context);
-                    if (b.hideBlocker) r->showBlocker(false);
-                });
-            },
-            [this](const ClueToggle& b) {
-                wireButtonOn(b.frame, b.button, b.press, [this, &b] {
-                    Room* room = this->room();
-                    if (!room || !b.gate.holds(room->flags())) return;
-                    if (!b.sets.empty()) room->setFlag(b.sets);
-                    ActionContext context{*room, *this};
-                    perform(b.then, context);
-                });
-            },
-            [this](const FrameFlag& b) {
-                onFrame(b.frame, [this, &b] {
-                    if (Room* r = room()) r->setFlag(b.sets);
-                });
-            },
-            [this](const UseTarget& b) {
-                onFrame(b.frame, [this, &b] {
-                    Room* r = room();
-                    if (!r) return;
-                    for (const std::string& path : b.targets)
-                        if (engine::Clip* target = require(path)) r->wireTarget(*target, b.press);
-                });
-            },
-            [this](const TimedSequence& b) {
-                onFrame(b.frame, [this, &b] {
-                    Room* r = room();
-                    if (!r) return;
-                    if (b.showBlocker) r->showBlocker(true);
-                    stop();
-                    if (b.onRoom) {
-                        r->after(b.ms, [r, &b, self = weak_from_this()] {
-                            auto clip = self.lock();
-                            const bool here = clip && clip->onStage();
-                            if (here && clip->currentFrame() != b.frame) return;
-                            ActionContext context{*r, here ? *clip : *r, !here};
-                            perform(b.then, context);
-                        });
-                        return;
-                    }
-                    after(b.ms, [this, &b] {
-                        // Sent elsewhere in the meantime (a view's restore may pass through a step's
-                        // frame on its way): the step is over.
-                        if (currentFrame() != b.frame) return;
-                        Room* room = this->room();
-                        if (!room) return;
-                        ActionContext context{*room, *this};
-                        perform(b.then, context);
-                    });
-                });
-            },
-            [this](const ViewJump& b) {
-                wireButtonOn(b.frame, b.button, b.press, [this, &b] {
-                    if (Room* room = this->room()) room->gotoView(b.label);
-                });
-            },
-            [this](const ClipPuzzle& b) {
-                struct State {
-                    int first = -1;
-                    bool solved = false;
-                };
-                auto state = std::make_shared<State>();
-                onFrame(b.frame, [this, &b, state] {
-                    Room* r = room();
-                    if (!r || !b.wiredWhen.holds(r->flags())) return;
-                    const engine::Event event = b.press.value_or(r->generation().press.forPuzzles());
-                    auto solvedNow = [this, &b] {
-                        if (b.kind == ClipPuzzle::Kind::Keypad) {
-                            engine::Clip* d = require(b.display);
-                            return d && d->text() == b.code;
-                        }
-                        for (std::size_t i = 0; i < b.controls.size() && i < b.solution.size(); ++i) {
-                            engine::Clip* c = find(b.controls[i]);
-                            if (!c || c->currentFrame() != b.solution[i]) return false;
-                        }
-                        return true;
-                    };
-                    auto check = [this, &b, state, event, solvedNow] {
-                        Room* room = this->room();
-                        if (!room || state->solved || !solvedNow() || !b.gate.holds(room->flags())) return;
-                        state->solved = true;
-                        for (const std::string& path : b.controls)
-                            if (engine::Clip* c = find(path)) c->off(event, "puzzle");
-                        auto finish = [this, &b] {
-                            Room* room = this->room();
-                            if (!room) return;
-                            if (!b.sets.empty()) room->setFlag(b.sets);
-                            ActionContext context{*room, *this};
-                            perform(b.then, context);
-                        };
-                        if (b.delay > 0)
-                            after(b.delay, finish);
-                        else
-                            finish();
-                    };
-                    for (std::size_t i = 0; i < b.controls.size(); ++i) {
-                        engine::Clip* control = require(b.controls[i]);
-                        if (!control) continue;
-                        control->handCursor = true;
-                        control->on(event, "puzzle", [this, &b, state, check, i](engine::InputEvent& e) {
-                            engine::Clip& c = *e.currentTarget;
-                            switch (b.kind) {
-                                case ClipPuzzle::Kind::Dials:
-                                    c.gotoAndStop(c.currentFrame() % c.totalFrames() + 1);
-                                    break;
-                                case ClipPuzzle::Kind::Keypad: {
-                                    engine::Clip* d = require(b.display);
-                                    Room* room = this->room();
-                                    if (!d || !room) return;
-                                    const std::size_t typed =
-                                        b.counter.empty() ? d->text().size()
-                                                          : static_cast<std::size_t>(room->flag(b.counter));
-                                    if (typed >= b.code.size()) return;  // full: the key does nothing
-                                    d->appendText(keyDigits(c.name()));
-                                    if (!b.counter.empty())
-                                        room->setFlag(b.counter, static_cast<int>(typed) + 1);
-                                    break;
-                                }
-                                case ClipPuzzle::Kind::Tiles:
-                                    if (state->first == static_cast<int>(i)) {
-                                        state->first = -1;
-                                        break;
-                                    }
-                                    if (state->first < 0) {
-                                        state->first = static_cast<int>(i);
-                                        break;
-                                    }
-                                    if (engine::Clip* other =
-                                            find(b.controls[static_cast<std::size_t>(state->first)])) {
-                                        int mine = c.currentFrame();
-                                        c.gotoAndStop(other->currentFrame());
-                                        other->gotoAndStop(mine);
-                                    }
-                                    state->first = -1;
-                                    break;
-                            }
-                            check();
-                        });
-                    }
-                    if (engine::Clip* clear = b.clearKey.empty() ? nullptr : require(b.clearKey)) {
-                        clear->handCursor = true;
-                        clear->on(event, "puzzle", [this, &b] {
-                            if (engine::Clip* d = require(b.display)) d->setText("");
-                            if (Room* room = this->room(); room && !b.counter.empty())
-                                room->setFlag(b.counter, 0);
-                        });
-                    }
-                });
-            },
-            [this](const ShuffleDisplay& b) {
-                onFrame(b.frame, [this, &b] {
-                    shell::Mainclass* root = shell::rootOf(runtime());
-                    if (!root) {
-                        runtime().diagnostics().error(path() + ": no root to shuffle with");
-                        return;
-                    }
-                    std::vector<int> order =
-                        nature::randomNumber(root->services().random).generateRandom(1, b.count);
-                    for (int k = 1; k <= b.count && k <= static_cast<int>(order.size()); ++k)
-                        if (engine::Clip* c = require(b.prefix + std::to_string(k))) {
-                            c->handCursor = false;
-                            c->gotoAndStop(order[static_cast<std::size_t>(k - 1)]);
-                        }
-                });
-            },
-            [this](const CounterDisplay& b) {
-                onFrame(b.frame, [this, &b] {
-                    Room* r = room();
-                    engine::Clip* text = require(b.text);
-                    if (r && text) text->setText(std::to_string(r->flag(b.counter)));
-                });
-            },
-            [this](const LevelEndClip& b) {
-                onFrame(b.frame, [this] {
-                    if (Room* r = room()) r->endLevel();
-                });
-                std::vector<LevelEndClip::LeadIn> leadIns;
-                if (b.leadInFrame != 0) leadIns.push_back({b.leadInFrame, b.leadInMs});
-                leadIns.insert(leadIns.end(), b.leadIns.begin(), b.leadIns.end());
-                // A clip that has left the stage meanwhile sits out the steps it had left, so the level
-                // ends when it would have.
-                engine::Millis rest = 0;
-                for (std::size_t i = leadIns.size(); i-- > 0;) {
-                    const int next = i + 1 < leadIns.size() ? leadIns[i + 1].frame : b.frame;
-                    onFrame(leadIns[i].frame, [this, next, ms = leadIns[i].ms, rest] {
-                        Room* r = room();
-                        if (!r) return;
-                        stop();
-                        r->after(ms, [r, self = weak_from_this(), next, rest] {
-                            auto clip = self.lock();
-                            if (clip && clip->onStage())
-                                clip->gotoAndStop(next);
-                            else if (rest > 0)
-                                r->after(rest, [r] { r->endLevel(); });
-                            else
-                                r->endLevel();
-                        });
-                    });
-                    rest += leadIns[i].ms;
-                }
-            },
-            [this](const ShellLink& b) {
-                wireButtonOn(b.frame, b.button, b.press, [this, &b] {
-                    if (shell::Mainclass* root = shell::rootOf(runtime()); root && b.call) b.call(*root);
-                });
-            },
-            [this](const OnFrame& b) {
-                onFrame(b.frame, [this, &b] {
-                    Room* r = room();
-                    if (!r) return;
-                    ActionContext context{*r, *this};
-                    perform(b.then, context);
-                });
-            },
-        },
-        behaviour);
+void PropClip::run(const std::vector<Action>& steps) {
+    Room* r = room();
+    if (!r) return;
+    ActionContext context{*r, *this};
+    perform(steps, context);
+}
+
+void PropClip::wireButtonOn(int frame, const std::string& button, std::optional<engine::Event> press,
+                            std::function<void(engine::Clip&, engine::Event)> onPress) {
+    onFrame(frame, [this, button, press, onPress = std::move(onPress)] {
+        Room* r = room();
+        engine::Clip* clip = require(button);
+        if (!r || !clip) return;
+        const engine::Event event = press.value_or(r->generation().press.forClipButtons());
+        clip->handCursor = true;
+        clip->on(event, button, [clip, event, onPress] { onPress(*clip, event); });
+    });
+}
+
+void PropClip::install(const PickupClip& b) {
+    onFrame(b.frame, [this, &b] {
+        Room* r = room();
+        if (!r) return;
+        for (const std::string& path : b.things)
+            if (engine::Clip* thing = require(path)) r->wireThing(*thing, b.hideTaken, b.press, b.pickup);
+    });
+}
+
+void PropClip::install(const RestoreClip& b) {
+    onFrame(b.frame, [this, &b] {
+        Room* r = room();
+        if (!r) return;
+        const Generation& gen = r->generation();
+        for (const std::string& path : b.things) {
+            engine::Clip* thing = require(path);
+            if (!thing) continue;
+            auto n = gen.thing.parse(thing->name());
+            if (n && r->isSet(std::string(gen.takenPrefix) + std::to_string(*n))) thing->visible = false;
+        }
+        ActionContext context{*r, *this};
+        perform(b.rules, context);
+        if (b.hideBlocker) r->showBlocker(false);
+    });
+}
+
+void PropClip::install(const ClueToggle& b) {
+    wireButtonOn(b.frame, b.button, b.press, [this, &b](engine::Clip& button, engine::Event event) {
+        Room* r = room();
+        if (!r || !b.gate.holds(r->flags())) return;
+        if (b.once) {
+            button.handCursor = false;
+            button.off(event, b.button);
+        }
+        if (!b.sets.empty()) r->setFlag(b.sets);
+        run(b.then);
+    });
+}
+
+void PropClip::install(const FrameFlag& b) {
+    onFrame(b.frame, [this, &b] {
+        if (Room* r = room()) r->setFlag(b.sets);
+    });
+}
+
+void PropClip::install(const UseTarget& b) {
+    onFrame(b.frame, [this, &b] {
+        Room* r = room();
+        if (!r) return;
+        for (const std::string& path : b.targets)
+            if (engine::Clip* target = require(path)) r->wireTarget(*target, b.press);
+    });
+}
+
+void PropClip::install(const TimedSequence& b) {
+    onFrame(b.frame, [this, &b] {
+        Room* r = room();
+        if (!r) return;
+        if (b.showBlocker) r->showBlocker(true);
+        stop();
+        if (b.onRoom) {
+            r->after(b.ms, [r, &b, self = weak_from_this()] {
+                auto clip = self.lock();
+                const bool here = clip && clip->onStage();
+                if (here && clip->currentFrame() != b.frame) return;
+                ActionContext context{*r, here ? *clip : *r, !here};
+                perform(b.then, context);
+            });
+            return;
+        }
+        after(b.ms, [this, &b] {
+            // Sent elsewhere in the meantime (a view's restore may pass through a step's frame on its
+            // way): the step is over.
+            if (currentFrame() == b.frame) run(b.then);
+        });
+    });
+}
+
+void PropClip::install(const ViewJump& b) {
+    wireButtonOn(b.frame, b.button, b.press, [this, &b](engine::Clip&, engine::Event) {
+        if (Room* r = room()) r->gotoView(b.label);
+    });
+}
+
+bool PropClip::puzzleSolved(const ClipPuzzle& b) {
+    if (b.kind == ClipPuzzle::Kind::Keypad) {
+        engine::Clip* d = require(b.display);
+        return d && d->text() == b.code;
+    }
+    const int count = static_cast<int>(std::min(b.controls.size(), b.solution.size()));
+    return allDialsFit(count, [this, &b](int k) {
+        const auto i = static_cast<std::size_t>(k - 1);
+        engine::Clip* c = find(b.controls[i]);
+        return c && c->currentFrame() == b.solution[i];
+    });
+}
+
+void PropClip::checkPuzzle(const ClipPuzzle& b, engine::Event event) {
+    PuzzleState& state = puzzles_[&b];
+    Room* r = room();
+    if (!r || state.solved || !puzzleSolved(b) || !b.gate.holds(r->flags())) return;
+    state.solved = true;
+    for (const std::string& path : b.controls)
+        if (engine::Clip* c = find(path)) c->off(event, kPuzzleKey);
+    auto finish = [this, &b] {
+        Room* room = this->room();
+        if (!room) return;
+        if (!b.sets.empty()) room->setFlag(b.sets);
+        run(b.then);
+    };
+    if (b.delay > 0)
+        after(b.delay, finish);
+    else
+        finish();
+}
+
+bool PropClip::pressPuzzle(const ClipPuzzle& b, engine::Clip& control, std::size_t index) {
+    PuzzleState& state = puzzles_[&b];
+    const int i = static_cast<int>(index);
+    switch (b.kind) {
+        case ClipPuzzle::Kind::Dials:
+            turnDial(control, control.totalFrames());
+            break;
+        case ClipPuzzle::Kind::Keypad: {
+            engine::Clip* d = require(b.display);
+            Room* r = room();
+            if (!d || !r) return false;
+            const std::size_t typed =
+                b.counter.empty() ? d->text().size() : static_cast<std::size_t>(r->flag(b.counter));
+            if (typed >= b.code.size()) return false;  // full: the key does nothing, not even the test
+            d->appendText(keyDigits(control.name()));
+            if (!b.counter.empty()) r->setFlag(b.counter, static_cast<int>(typed) + 1);
+            break;
+        }
+        case ClipPuzzle::Kind::Tiles:
+            if (state.first == i) {
+                state.first = -1;
+                break;
+            }
+            if (state.first < 0) {
+                state.first = i;
+                break;
+            }
+            if (engine::Clip* other = find(b.controls[static_cast<std::size_t>(state.first)])) {
+                const int mine = control.currentFrame();
+                control.gotoAndStop(other->currentFrame());
+                other->gotoAndStop(mine);
+            }
+            state.first = -1;
+            break;
+    }
+    return true;
+}
+
+void PropClip::install(const ClipPuzzle& b) {
+    onFrame(b.frame, [this, &b] {
+        Room* r = room();
+        if (!r || !b.wiredWhen.holds(r->flags())) return;
+        const engine::Event event = b.press.value_or(r->generation().press.forPuzzles());
+        for (std::size_t i = 0; i < b.controls.size(); ++i) {
+            engine::Clip* control = require(b.controls[i]);
+            if (!control) continue;
+            control->handCursor = true;
+            control->on(event, kPuzzleKey, [this, &b, i, event](engine::InputEvent& e) {
+                if (pressPuzzle(b, *e.currentTarget, i)) checkPuzzle(b, event);
+            });
+        }
+        if (engine::Clip* clear = b.clearKey.empty() ? nullptr : require(b.clearKey)) {
+            clear->handCursor = true;
+            clear->on(event, kPuzzleKey, [this, &b] {
+                if (engine::Clip* d = require(b.display)) d->setText("");
+                if (Room* room = this->room(); room && !b.counter.empty()) room->setFlag(b.counter, 0);
+            });
+        }
+    });
+}
+
+void PropClip::install(const ShuffleDisplay& b) {
+    onFrame(b.frame, [this, &b] {
+        Room* r = room();
+        shell::RoomHost* root = r ? r->root() : nullptr;
+        if (!root) return;
+        std::vector<int> order = nature::randomNumber(root->random()).generateRandom(1, b.count);
+        for (int k = 1; k <= b.count && k <= static_cast<int>(order.size()); ++k)
+            if (engine::Clip* c = require(b.prefix + std::to_string(k))) {
+                c->handCursor = false;
+                c->gotoAndStop(order[static_cast<std::size_t>(k - 1)]);
+            }
+    });
+}
+
+void PropClip::install(const CounterDisplay& b) {
+    onFrame(b.frame, [this, &b] {
+        Room* r = room();
+        engine::Clip* text = require(b.text);
+        if (r && text) text->setText(std::to_string(r->flag(b.counter)));
+    });
+}
+
+void PropClip::install(const LevelEndClip& b) {
+    onFrame(b.frame, [this] {
+        if (Room* r = room()) r->endLevel();
+    });
+    std::vector<LevelEndClip::LeadIn> leadIns;
+    if (b.leadInFrame != 0) leadIns.push_back({b.leadInFrame, b.leadInMs});
+    leadIns.insert(leadIns.end(), b.leadIns.begin(), b.leadIns.end());
+    // A clip that has left the stage meanwhile sits out the steps it had left, so the level ends when it
+    // would have.
+    engine::Millis rest = 0;
+    for (std::size_t i = leadIns.size(); i-- > 0;) {
+        const int next = i + 1 < leadIns.size() ? leadIns[i + 1].frame : b.frame;
+        onFrame(leadIns[i].frame, [this, next, ms = leadIns[i].ms, rest] {
+            Room* r = room();
+            if (!r) return;
+            stop();
+            r->after(ms, [r, self = weak_from_this(), next, rest] {
+                auto clip = self.lock();
+                if (clip && clip->onStage())
+                    clip->gotoAndStop(next);
+                else if (rest > 0)
+                    r->after(rest, [r] { r->endLevel(); });
+                else
+                    r->endLevel();
+            });
+        });
+        rest += leadIns[i].ms;
+    }
+}
+
+void PropClip::install(const ShellLink& b) {
+    wireButtonOn(b.frame, b.button, b.press, [this, &b](engine::Clip&, engine::Event) {
+        Room* r = room();
+        if (shell::RoomHost* root = r ? r->root() : nullptr; root && b.call) b.call(*root);
+    });
+}
+
+void PropClip::install(const OnFrame& b) {
+    onFrame(b.frame, [this, &b] { run(b.then); });
+}
+
+void PropClip::install(const LeaveOutcome& b) {
+    for (int f = b.frame; f <= b.last; ++f)
+        onFrame(f, [this] {
+            if (Room* r = room()) outcomeRoom_ = r->weak_from_this();
+        });
+}
+
+void PropClip::removedFromStage() {
+    auto room = outcomeRoom_.lock();
+    outcomeRoom_.reset();
+    auto* r = dynamic_cast<Room*>(room.get());
+    if (!r) return;
+    for (const Behaviour& b : spec_->behaviours)
+        if (const auto* outcome = std::get_if<LeaveOutcome>(&b);
+            outcome && currentFrame() >= outcome->frame && currentFrame() <= outcome->last)
+            r->setFlag(outcome->sets);
 }
 
 void registerProp(engine::SymbolRegistry& symbols, const std::string& symbol, PropSpec spec) {

@@ -1,6 +1,7 @@
 #include "room/room.h"
 
 #include "engine/runtime.h"
+#include "shell/room_host.h"
 #include "shell/shell.h"
 
 namespace room {
@@ -10,10 +11,14 @@ Room::Room(const engine::ClipInit& init, const Generation& gen, RoomSetup setup)
       gen_(gen),
       setup_(std::move(setup)),
       flags_(init.runtime.diagnostics(), init.name.empty() ? init.symbol.name : init.name),
-      inventory_(*this, gen, gen.pagingFor(setup_.level), setup_.items) {
+      inventory_(*this, gen, setup_.paging ? *setup_.paging : *gen.paging, setup_.items) {
     flags_.declare(setup_.flags);
     for (std::size_t i = 0; i < setup_.views.size(); ++i) {
         const View& v = setup_.views[i];
+        NameUse restored;
+        collect(v.restore, restored);
+        std::set<std::string>& props = restoredProps_.emplace_back();
+        for (const auto& [scope, path] : restored.paths) props.insert(path.substr(0, path.find('.')));
         if (!viewIndex_.emplace(v.label, i).second) {
             runtime().diagnostics().error(symbol().name + ": view '" + v.label + "' declared twice");
             continue;
@@ -40,6 +45,7 @@ void Room::callHook(std::string_view name) {
             runHook(h);
             return;
         }
+    if (callOwn(name)) return;
     runtime().diagnostics().error(symbol().name + ": no hook '" + std::string(name) + "'");
 }
 
@@ -51,7 +57,7 @@ void Room::runHook(const Hook& hook) {
     }
     if (hook.item != 0) consumeItem(hook.item);
     if (hook.interAd)
-        if (shell::Mainclass* r = root()) r->interAdFun();
+        if (shell::RoomHost* r = root()) r->interAdFun();
     ActionContext context{*this, *this};
     perform(hook.then, context);
 }
@@ -84,16 +90,18 @@ std::optional<int> Room::lookup(std::string_view name) const {
     return inventory_.lookup(name);
 }
 
-shell::Mainclass* Room::root() const {
-    shell::Mainclass* r = shell::rootOf(runtime());
-    if (!r) runtime().diagnostics().error(symbol().name + ": no root");
-    return r;
+shell::RoomHost* Room::root() const {
+    for (engine::Clip* c = parent(); c; c = c->parent())
+        if (auto* host = dynamic_cast<shell::RoomHost*>(c)) return host;
+    runtime().diagnostics().error(symbol().name + ": no root");
+    return nullptr;
 }
 
 Room* roomOf(engine::Clip& clip) {
     for (engine::Clip* c = &clip; c; c = c->parent())
         if (auto* r = dynamic_cast<Room*>(c)) return r;
-    if (shell::Mainclass* r = shell::rootOf(clip.runtime())) return dynamic_cast<Room*>(r->bgClip.get());
+    if (shell::RoomHost* host = shell::hostOf(clip.runtime()))
+        return dynamic_cast<Room*>(host->runningRoom());
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,7 @@
 #include "room/setup.h"
 
 namespace shell {
-class Mainclass;
+class RoomHost;
 }
 
 namespace room {
@@ -28,6 +29,8 @@ class Room : public engine::Clip {
     Room(const engine::ClipInit& init, const Generation& gen, RoomSetup setup);
 
     const Generation& generation() const { return gen_; }
+    // How the room's inspection panels come in and go out: its own, else its generation's.
+    const PanelMotion& panelMotion() const { return setup_.panelMotion ? *setup_.panelMotion : gen_.panel; }
     const RoomSetup& setup() const { return setup_; }
     int level() const { return setup_.level; }
 
@@ -45,11 +48,13 @@ class Room : public engine::Clip {
     const std::string& currentView() const { return currentView_; }
     // Shows or hides the InputBlocker (nothing in rooms that have none).
     void showBlocker(bool shown);
+    // Silences every sound of the game, the tune included (a room's own sound button).
+    void stopAllSounds();
     // A declared flag or a framework field by its game name (gameStart, panelvar1, scount1, inVar2,
     // pos3.objId, obj4.refid ...); nothing, and no report, for any other name.
     std::optional<int> lookup(std::string_view name) const;
-    // The root, or null with a report when the room runs without one.
-    shell::Mainclass* root() const;
+    // The root as rooms see it (the first ancestor that hosts rooms), or null with a report.
+    shell::RoomHost* root() const;
 
     // --- the framework's roles ------------------------------------------------------------------
     // Gives a thing the hand cursor and the pick-up, and hides it once taken (hideTaken); gives a use
@@ -83,6 +88,8 @@ class Room : public engine::Clip {
     // left the bar before, or never came). A held item is held no more.
     void emptySlot(int item);
     void clearHighlights();
+    // The held flags of the items without a panel; a panel item's records for good that its panel was seen.
+    void clearHeldFlags();
     // The item's panel slides out as at its close and no longer counts as open (PanelOut).
     void sendPanelOut(int item);
     void dropSelection();
@@ -110,8 +117,12 @@ class Room : public engine::Clip {
   protected:
     // A level's own work at the end of a view's entry, after the declared wiring and restore.
     virtual void viewEntered(const View&) {}
+    // A member of the room's own class called by name (one of setup().ownHooks); false: no such member.
+    virtual bool callOwn(std::string_view) { return false; }
 
   private:
+    // The profile's choice unless the room's declaration departs from it.
+    bool departs(const std::optional<bool>& own, bool generations) const { return own.value_or(generations); }
     void enterView(const View& view);
     bool isStartView(const std::string& label) const;
     void setUpBar();
@@ -120,6 +131,11 @@ class Room : public engine::Clip {
     void applyViewButtons(const std::string& label);
     void wireHotspots(const HotspotTable& table);
     void wireView(const View& view);
+    // The declared prop states that apply in the current view; only those whose rules read `flag`, and
+    // not those of props `effects` move themselves, where given.
+    void applyPropStates(const View& view, const std::string* flag = nullptr,
+                         const std::vector<Action>* effects = nullptr);
+    void hideUsedTargets(const View& view);
     void openHotspot(const Route& route);
     void hideChild(std::string_view name);
 
@@ -146,6 +162,7 @@ class Room : public engine::Clip {
     LevelFlags flags_;
     Inventory inventory_;
     std::map<std::string, std::size_t, std::less<>> viewIndex_;
+    std::vector<std::set<std::string>> restoredProps_;  // per view: the props its own lines address
     std::vector<std::string> startViews_;
     std::string currentView_;
     std::vector<std::string> backArray_;

@@ -3,9 +3,15 @@
 
 #include "engine/runtime.h"
 #include "room/room.h"
-#include "shell/shell.h"
+#include "shell/room_host.h"
 
 namespace room {
+namespace {
+
+// Where an item carrier on the root waits, left of the stage, once it has handed its item to the bar.
+constexpr double kCarrierParkX = -300;
+
+}  // namespace
 
 void Room::pickUpItem(engine::Clip& thing) {
     auto n = gen_.thing.parse(thing.name());
@@ -80,7 +86,7 @@ void Room::storeItem(int item) {
 
 void Room::makeCarrier(int item, int slot) {
     if (gen_.carrier != Carrier::OnRootAtSlot && gen_.carrier != Carrier::OnRootAtPointer) return;
-    shell::Mainclass* r = root();
+    shell::RoomHost* r = root();
     if (!r) return;
     auto carrier = runtime().create(std::string(gen_.carrierPrefix) + std::to_string(item));
     engine::Point at = runtime().pointer();
@@ -88,8 +94,8 @@ void Room::makeCarrier(int item, int slot) {
         if (engine::Clip* s = inventory_.slotClip(slot)) at = s->localToGlobal({0, 0});
     engine::Clip& c = *carrier;
     r->addToRoot(std::move(carrier));
-    engine::Point local = r->globalToLocal(at);
-    c.setPosition(-300, local.y);
+    engine::Point local = c.parent() ? c.parent()->globalToLocal(at) : at;
+    c.setPosition(kCarrierParkX, local.y);
 }
 
 const Panel* Room::panelFor(int item) const {
@@ -133,11 +139,16 @@ void Room::selectItem(int item) {
 // panel items record for good that their panel was seen) and sets its own, a panel item's only when its
 // panel opens.
 void Room::setHeldFlags(int item, const Panel* panel) {
+    clearHeldFlags();
+    if (!panel || mayOpen(*panel)) flags_.set(std::string(gen_.heldFlagPrefix) + std::to_string(item));
+}
+
+void Room::clearHeldFlags() {
+    if (gen_.heldFlagPrefix.empty()) return;
     for (int n = 1; n <= setup_.items; ++n) {
         std::string name = std::string(gen_.heldFlagPrefix) + std::to_string(n);
         if (!panelFor(n) && flags_.declared(name)) flags_.clear(name);
     }
-    if (!panel || mayOpen(*panel)) flags_.set(std::string(gen_.heldFlagPrefix) + std::to_string(item));
 }
 
 const UseRule* Room::matchRule(int item, const std::string& target) const {
@@ -188,6 +199,8 @@ void Room::applyRule(const UseRule& rule, engine::Clip& target) {
     if (!rule.sets.empty()) flags_.set(rule.sets);
     ActionContext context{*this, *this};
     perform(rule.effects, context);
+    if (auto v = viewIndex_.find(currentView_); !rule.sets.empty() && v != viewIndex_.end())
+        applyPropStates(setup_.views[v->second], &rule.sets, &rule.effects);
     if (rule.hideTarget) target.visible = false;
     for (const std::string& h : rule.hooks) callHook(h);
     if (!rule.keepsItem) consumeItem(rule.item);
@@ -223,7 +236,7 @@ bool Room::mayOpen(const Panel& panel) const {
 }
 
 void Room::openPanel(const Panel& panel) {
-    shell::Mainclass* r = root();
+    shell::RoomHost* r = root();
     if (r) r->ophide().visible = true;
     if (!gen_.panelBlocker.empty())
         if (engine::Clip* b = require(gen_.panelBlocker)) b->visible = true;
@@ -234,7 +247,7 @@ void Room::openPanel(const Panel& panel) {
     if (engine::Clip* item = inventory_.itemClip(panel.item)) item->visible = false;
     engine::Clip* p = require(panel.panel);
     if (!p) return;
-    const PanelMotion& m = gen_.panelFor(level());
+    const PanelMotion& m = panelMotion();
     p->visible = true;
     if (m.from) p->setPosition(m.from->x, m.from->y);
     if (m.inSeconds > 0) {
@@ -255,7 +268,7 @@ void Room::openPanel(const Panel& panel) {
 void Room::slideOut(const Panel& panel) {
     engine::Clip* p = require(panel.panel);
     if (!p) return;
-    const PanelMotion& m = gen_.panelFor(level());
+    const PanelMotion& m = panelMotion();
     if (m.hideOnClose) {
         p->visible = false;
     } else if (m.outSeconds > 0) {
@@ -292,7 +305,7 @@ void Room::closePanel(const Panel& panel) {
         if (std::ranges::find(held, flag) != held.end()) releasePanelFlag(flag);
     };
     const bool othersOpen = panelOpen();
-    if (shell::Mainclass* r = root(); r && !othersOpen) r->ophide().visible = false;
+    if (shell::RoomHost* r = root(); r && !othersOpen) r->ophide().visible = false;
     slideOut(panel);
     if (gen_.closeDropsSelection) held_ = 0;
     if (!gen_.panelBlocker.empty() && !othersOpen) hideChild(gen_.panelBlocker);

@@ -1,6 +1,6 @@
 // The room's start (once per room object, and the light part at every run) and its finish.
 #include "room/room.h"
-#include "shell/shell.h"
+#include "shell/room_host.h"
 
 namespace room {
 
@@ -19,7 +19,7 @@ void Room::setUpBar() {
 }
 
 void Room::startLevel() {
-    shell::Mainclass* r = root();
+    shell::RoomHost* r = root();
     // A delayed start may come while a panel opened meanwhile is still open: its covers stay up.
     const bool panelCovers = gen_.startDelay && panelOpen();
     auto hide = [this, panelCovers](std::string_view name) {
@@ -31,12 +31,12 @@ void Room::startLevel() {
     };
     for (std::string_view name : gen_.hideEveryStart) hide(name);
     for (const std::string& name : setup_.hideEveryStart) hide(name);
-    if (gen_.ophideEveryStart.has(level())) hideOphide();
-    if (gen_.clearHighlightsEveryStart.has(level())) clearHighlights();
+    if (departs(setup_.ophideEveryStart, gen_.ophideEveryStart)) hideOphide();
+    if (departs(setup_.clearsHighlightsEveryStart, gen_.clearHighlightsEveryStart)) clearHighlights();
     if (!started_) {
         started_ = true;
         if (r && gen_.incFuncAtFirstStart) r->incFunc();
-        if (gen_.ophideAtFirstStart.has(level())) hideOphide();
+        if (departs(setup_.ophideAtFirstStart, gen_.ophideAtFirstStart)) hideOphide();
         for (std::string_view name : gen_.hideAtFirstStart) hide(name);
         for (const std::string& name : setup_.hideAtFirstStart) hide(name);
         if (r) r->startClock(level());
@@ -51,7 +51,7 @@ void Room::startLevel() {
 void Room::endLevel() {
     if (ending_) return;
     ending_ = true;
-    shell::Mainclass* r = root();
+    shell::RoomHost* r = root();
     if (engine::Clip* back = find(gen_.backButton)) back->visible = false;  // the walls have none
     if (r) r->options().visible = false;
     if (gen_.endHidesBar) {
@@ -59,7 +59,9 @@ void Room::endLevel() {
         hideChild(gen_.nextArrow);
         hideChild(gen_.prevArrow);
     }
-    if (gen_.endShowsBlocker.has(level())) showBlocker(true);
+    if (departs(setup_.endShowsBlocker, gen_.endShowsBlocker)) showBlocker(true);
+    if (gen_.endShowsPanelBlocker && !gen_.panelBlocker.empty())
+        if (engine::Clip* b = require(gen_.panelBlocker)) b->visible = true;
     if (r) r->completeLevel(level());
     // On the room, not on the exit clip: leaving the exit's view must not stop the level from ending.
     if (gen_.finishDelay > 0)
@@ -68,12 +70,26 @@ void Room::endLevel() {
         finishLevel();
 }
 
+void Room::stopAllSounds() {
+    if (shell::RoomHost* r = root()) r->stopAllSounds();
+}
+
+namespace {
+
+// From finishLevel to the root's screen change.
+constexpr engine::Millis kFinishToScreen = 500;
+// The last built-in level hands over to the final scores rather than to the level-complete page.
+constexpr int kLastBuiltInLevel = 13;
+
+}  // namespace
+
 void Room::finishLevel() {
-    shell::Mainclass* r = root();
+    shell::RoomHost* r = root();
     if (!r) return;
     if (gen_.finishStopsClock) r->stopClock(level());
-    after(500, [this] {
-        if (shell::Mainclass* root = this->root()) root->jumpTo(level() == 13 ? "scorepage" : "escapepage");
+    after(kFinishToScreen, [this] {
+        if (shell::RoomHost* root = this->root())
+            root->jumpTo(level() == kLastBuiltInLevel ? "scorepage" : "escapepage");
     });
 }
 

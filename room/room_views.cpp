@@ -25,9 +25,53 @@ void Room::enterView(const View& view) {
     applyViewButtons(view.label);
     for (const HotspotTable& t : view.hotspots) wireHotspots(t);
     wireView(view);
+    applyPropStates(view);
+    hideUsedTargets(view);
     ActionContext context{*this, *this};
     perform(view.restore, context);
     viewEntered(view);
+}
+
+namespace {
+
+bool reads(const std::vector<Rule>& rules, const std::string& flag) {
+    for (const Rule& r : rules) {
+        const auto& all = r.when.all;
+        const auto& none = r.when.none;
+        if (std::find(all.begin(), all.end(), flag) != all.end() ||
+            std::find(none.begin(), none.end(), flag) != none.end())
+            return true;
+    }
+    return false;
+}
+
+bool moves(const std::vector<Action>& effects, const std::string& prop) {
+    NameUse use;
+    collect(effects, use);
+    for (const auto& [scope, path] : use.paths)
+        if (path.substr(0, path.find('.')) == prop) return true;
+    return false;
+}
+
+}  // namespace
+
+void Room::applyPropStates(const View& view, const std::string* flag, const std::vector<Action>* effects) {
+    const std::set<std::string>& own = restoredProps_[viewIndex_.find(view.label)->second];
+    ActionContext context{*this, *this};
+    for (const PropState& p : setup_.props) {
+        if (!child(p.prop) || own.contains(p.prop)) continue;
+        if (flag && !reads(p.rules, *flag)) continue;
+        if (effects && moves(*effects, p.prop)) continue;
+        perform(p.rules, context);
+    }
+}
+
+void Room::hideUsedTargets(const View& view) {
+    for (const UseRule& r : setup_.useRules) {
+        if (r.sets.empty() || !r.hideTarget || (!r.view.empty() && r.view != view.label)) continue;
+        if (!isSet(r.sets)) continue;
+        if (engine::Clip* target = child(r.target)) target->visible = false;
+    }
 }
 
 bool Room::isStartView(const std::string& label) const {
@@ -53,7 +97,7 @@ void Room::wireBack() {
 }
 
 void Room::applyViewButtons(const std::string& label) {
-    if (!gen_.viewButtonLevels.has(level())) return;
+    if (!departs(setup_.viewButtons, gen_.updatesViewButtons)) return;
     for (const ViewButtonRule& rule : gen_.viewButtons) {
         if (rule.button.empty()) continue;
         engine::Clip* button = find(rule.button);
@@ -129,8 +173,10 @@ void Room::wireThing(engine::Clip& thing, bool hideTaken, std::optional<engine::
     std::string taken = std::string(gen_.takenPrefix) + std::to_string(*n);
     const engine::Event event = press.value_or(gen_.press.pickup);
     if (pickup.empty()) {
-        thing.on(event, gen_.pickupKey.key(*n),
-                 [this](engine::InputEvent& e) { pickUpItem(*e.currentTarget); });
+        // The room is looked up at the press: a thing on the root (an item carrier) may outlive this room.
+        thing.on(event, gen_.pickupKey.key(*n), [](engine::InputEvent& e) {
+            if (Room* r = roomOf(*e.currentTarget)) r->pickUpItem(*e.currentTarget);
+        });
     } else {
         const Stackable* stack = stackPickup(pickup);
         if (!stack) {

@@ -13,6 +13,7 @@
 
 #include "engine/events.h"
 #include "room/actions.h"
+#include "room/generation.h"
 #include "room/level_flags.h"
 
 namespace room {
@@ -90,6 +91,9 @@ struct PropFrame {
     int frame{};
 };
 
+// A fired rule sets its use flag, runs its effects, hides its target and uses its item up. At every later
+// entry of the view (of any view, where `view` is empty) the target is hidden again while the use flag is
+// set, without a restore line.
 struct UseRule {
     int item{};
     std::string target{};  // the pressed child's instance name
@@ -144,6 +148,16 @@ struct Hook {
     std::vector<Action> then{};
 };
 
+// A prop that shows its state by the same flag-to-frame rule in every view that holds it (a wall and its
+// close-ups), said once: the room applies the rules at every entry of a view that holds the prop, before
+// the view's own restore lines, and again when a fired use rule sets a flag the rules read (unless the
+// rule's effects move the prop themselves, as the start of an animation does). A view whose restore lines
+// address the prop itself really differs, and keeps its own lines instead.
+struct PropState {
+    std::string prop{};         // the room's child, by instance name
+    std::vector<Rule> rules{};  // in order: a later line wins
+};
+
 // A stackable item gathers several things in one slot, counted by the room's `counter`. Where its things
 // have a pick-up of their own (`key`, level 4's buttons and batteries), each thing N sets takenPrefix + N
 // and raises the counter, `full` is set when the counter reaches `fullAt`, and `then` runs before the item
@@ -185,6 +199,21 @@ struct RoomSetup {
     // Items whose pick-up stores them without the gap closing (and its arrow rules) that follows the
     // others' (level 9's items 3, 6, 13 and 14).
     std::vector<int> storedWithoutCompaction{};
+    // The room's removals may leave gaps in the bar that its gap closing does not close (level 7's
+    // freefun5 empties four slots and compacts once): the checks of the bar then allow them.
+    bool barKeepsGaps = false;
+    std::vector<PropState> props{};
+    // Members the room's own class offers by name (Room::callOwn), for hooks and clip steps to call.
+    std::vector<std::string> ownHooks{};
+
+    // --- where the room departs from its generation's profile; none: as the profile says ------------
+    std::optional<PanelMotion> panelMotion{};  // how its inspection panels come in and go out
+    const Paging* paging = nullptr;            // its own paging tables
+    std::optional<bool> viewButtons{};         // whether its views show and hide the view buttons
+    std::optional<bool> ophideAtFirstStart{};  // whether the first start hides the root's ophide
+    std::optional<bool> ophideEveryStart{};    // whether every start does
+    std::optional<bool> clearsHighlightsEveryStart{};
+    std::optional<bool> endShowsBlocker{};  // whether the end frame shows the InputBlocker
 };
 
 }  // namespace room

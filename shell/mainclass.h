@@ -16,11 +16,12 @@
 #include "shell/links.h"
 #include "shell/music.h"
 #include "shell/options_panel.h"
+#include "shell/room_host.h"
 #include "shell/services.h"
 
 namespace shell {
 
-class Mainclass : public engine::Clip {
+class Mainclass : public engine::Clip, public RoomHost {
     // Declared first so that the clips built from it (the empty `bgClip`) are destroyed before it.
     engine::Symbol emptySymbol_;
 
@@ -40,7 +41,7 @@ class Mainclass : public engine::Clip {
 
     // Saves progress: opens tile lev + 1, keeps the first positive score and time of every level for
     // good, and flushes the store.
-    void incFunc();
+    void incFunc() override;
     // Shows the progress store's notice for the player, if it has one.
     void tellStoreNotice();
     // scoreFunc1 .. scoreFunc18: stops clock `level` and scores it (14 to 17 take incFunc's steps
@@ -48,28 +49,33 @@ class Mainclass : public engine::Clip {
     // level-complete page shows is never lost and never saved apart from the level's time and tile.
     void scoreFunc(int level);
     // A room's end: incFunc's steps, then scoreFunc, written in scoreFunc's one save.
-    void completeLevel(int level);
+    void completeLevel(int level) override;
     // timerFunc1 .. timerFunc18: one tick (one second) of clock `level`.
     void timerFunc(int level);
     // tId1 .. tId18: the handle of clock `level`'s repeating timer, 0 while it is stopped.
     engine::TimerId& tId(int level);
     // What a room does when it starts: clock `level` ticks every 1000 ms; a clock already running is
     // cancelled first, so a level never has two. While the options panel is open it stays stopped.
-    void startClock(int level);
+    void startClock(int level) override;
     // Cancels clock `level`; nothing happens when it is not running.
-    void stopClock(int level);
+    void stopClock(int level) override;
     // Shows an interstitial advert when one is ready, else asks for one.
-    void interAdFun();
+    void interAdFun() override;
     // Moves to a screen ("playPage", "levelpage", "addlevel", "escapepage", "scorepage", "compage")
     // and stops there.
-    void jumpTo(const std::string& label);
+    void jumpTo(const std::string& label) override;
     // Children of the level host (`ophide`, `options`) and the options blocker. Asked for on another
     // screen, the first two report an error and give a stand-in clip that is on no screen.
-    engine::Clip& ophide();
-    engine::Clip& options();
-    engine::Clip& stopPanel();
+    engine::Clip& ophide() override;
+    engine::Clip& options() override;
+    engine::Clip& stopPanel() override;
     // Rooms 2 and 9 put item carriers on the root, above the screen; they stay for the rest of the run.
-    void addToRoot(std::shared_ptr<engine::Clip> child);
+    void addToRoot(std::shared_ptr<engine::Clip> child) override;
+    engine::Clip* runningRoom() const override { return bgClip.get(); }
+    Random& random() const override { return services_.random; }
+    Accelerometer& accelerometer() const override { return services_.accelerometer; }
+    void stopAllSounds() override { music_.stopAll(); }
+    void openWalkthrough(int level) override { links_.walkthrough(level); }
     int gameScore(int level) const { return clocks_.gameScore(level); }
     int timeCount(int level) const { return clocks_.timeCount(level); }
 

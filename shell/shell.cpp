@@ -48,4 +48,6 @@ Mainclass* rootOf(engine::Runtime& runtime) {
     return dynamic_cast<Mainclass*>(runtime.stage().child(kRootName));
 }
 
+RoomHost* hostOf(engine::Runtime& runtime) { return rootOf(runtime); }
+
 }  // namespace shell

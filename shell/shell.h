@@ -18,5 +18,7 @@ Mainclass* startGame(engine::Runtime& runtime);
 
 // The stage's child named "root", or null before the game has started.
 Mainclass* rootOf(engine::Runtime& runtime);
+// The same root as the rooms see it: for clips and widgets that stand outside any room.
+RoomHost* hostOf(engine::Runtime& runtime);
 
 }  // namespace shell

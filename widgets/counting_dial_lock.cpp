@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "engine/names.h"
-#include "widgets/dial.h"
+#include "room/dial.h"
 
 namespace widgets {
 
@@ -15,7 +15,7 @@ CountingDialLock::CountingDialLock(const engine::ClipInit& init, const WidgetCon
 void CountingDialLock::tap(int k) {
     engine::Clip* dial = dialFor(k);
     if (!dial) return;
-    turnDial(*dial, row().positions);
+    room::turnDial(*dial, row().positions);
     const int dials = static_cast<int>(row().targets.size());
     for (int i = 1; i <= dials; ++i) {
         engine::Clip* d = dialFor(i);
@@ -46,8 +46,8 @@ OpenedBoxLock::OpenedBoxLock(const engine::ClipInit& init, const WidgetContext& 
         engine::Clip* thing = require("object12");
         if (!thing) return;
         RoomLink link = room();
-        thing->visible = !link.flag("n12");
-        link.wirePickup(*thing, "addfun", engine::Event::Down);
+        thing->visible = true;
+        link.wirePickup(*thing);
     });
 }
 

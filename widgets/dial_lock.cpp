@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "widgets/dial.h"
+#include "room/dial.h"
 
 namespace widgets {
 
@@ -17,12 +17,12 @@ bool DialLock::accepts(int dial, int frame) const {
 void DialLock::press(int k) {
     engine::Clip* dial = control(k);
     if (!dial) return;
-    turnDial(*dial, row().positions);
-    for (int i = 1; i <= row().controls.count; ++i) {
+    room::turnDial(*dial, row().positions);
+    const bool fit = room::allDialsFit(row().controls.count, [this](int i) {
         engine::Clip* d = control(i);
-        if (!d || !accepts(i, d->currentFrame())) return;
-    }
-    if (gatesHold(When::Test)) solve();
+        return d && accepts(i, d->currentFrame());
+    });
+    if (fit && gatesHold(When::Test)) solve();
 }
 
 bool EitherFaceLock::accepts(int dial, int frame) const {

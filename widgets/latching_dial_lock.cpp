@@ -5,7 +5,7 @@
 
 #include "engine/names.h"
 #include "engine/runtime.h"
-#include "widgets/dial.h"
+#include "room/dial.h"
 
 namespace widgets {
 
@@ -72,7 +72,7 @@ void ConfirmLatchLock::confirm(int k) {
 void ConfirmLatchLock::dialTap(int k) {
     engine::Clip* dial = control(k);
     if (!dial) return;
-    turnDial(*dial, row().positions);
+    room::turnDial(*dial, row().positions);
     latchTest();
     if (finalTest()) interAdFun(runtime());
 }
@@ -97,7 +97,7 @@ void OrderedLatchLock::latch(int k) {
 void OrderedLatchLock::press(int k) {
     engine::Clip* w = wheel(k);
     if (!w) return;
-    turnDial(*w, row().positions);
+    room::turnDial(*w, row().positions);
     for (int i = 1; i <= 3; ++i) {
         engine::Clip* wi = wheel(i);
         bool predecessor = i == 1 || latched_[i - 2];

@@ -27,8 +27,7 @@ LetterKeypad::LetterKeypad(const engine::ClipInit& init, const WidgetContext& co
         engine::Clip* thing = require("thinks27");
         if (!thing) return;
         RoomLink link = room();
-        link.wirePickup(*thing, "addToinvantory", engine::Event::Click);
-        if (link.flag("temp27")) thing->visible = false;
+        link.wirePickup(*thing);
     });
 }
 

@@ -11,8 +11,8 @@ namespace widgets {
 
 RoomLink RoomLink::of(const engine::Clip& widget, Reach reach) {
     if (reach == Reach::Parent) return RoomLink(dynamic_cast<room::Room*>(widget.parent()));
-    shell::Mainclass* root = shell::rootOf(widget.runtime());
-    return RoomLink(root ? dynamic_cast<room::Room*>(root->bgClip.get()) : nullptr);
+    shell::RoomHost* host = shell::hostOf(widget.runtime());
+    return RoomLink(host ? dynamic_cast<room::Room*>(host->runningRoom()) : nullptr);
 }
 
 bool RoomLink::flag(std::string_view name) const { return room_ && room_->isSet(name); }
@@ -46,39 +46,23 @@ std::vector<int> RoomLink::list(std::string_view name) const {
     }
 }
 
-void RoomLink::wirePickup(engine::Clip& thing, std::string_view handler, engine::Event press) const {
-    thing.handCursor = true;
-    engine::Clip* t = &thing;
-    thing.on(press, std::string(handler), [t] {
-        // The room is looked up at the press: the thing may outlive the room it was wired in.
-        if (room::Room* r = room::roomOf(*t)) r->pickUpItem(*t);
-    });
+void RoomLink::wirePickup(engine::Clip& thing) const {
+    if (room_) room_->wireThing(thing);
 }
 
 void RoomLink::removeItem(int item) const {
     if (room_) room_->consumeItem(item);
 }
 
-void RoomLink::apply(const Step& step) const {
-    switch (step.kind) {
-        case Step::Kind::SetFlag:
-            setFlag(step.name);
-            break;
-        case Step::Kind::CallHook:
-            call(step.name);
-            break;
-        case Step::Kind::Jump:
-            jump(step.name);
-            break;
-        case Step::Kind::ChildFrame:
-            childFrame(step.name, step.frame);
-            break;
-    }
+void RoomLink::perform(const std::vector<Step>& steps) const {
+    if (!room_) return;
+    room::ActionContext context{*room_, *room_};
+    room::perform(steps, context);
 }
 
 void interAdFun(engine::Runtime& runtime) {
-    if (shell::Mainclass* root = shell::rootOf(runtime))
-        root->interAdFun();
+    if (shell::RoomHost* host = shell::hostOf(runtime))
+        host->interAdFun();
     else
         runtime.diagnostics().error("widget: no root for interAdFun");
 }

@@ -28,14 +28,16 @@ class RoomLink {
     void jump(std::string_view label) const;
     void childFrame(std::string_view path, int frame) const;
     std::vector<int> list(std::string_view name) const;
-    // Makes `thing` one of the room's pick-ups, taken through the named handler on `press`.
-    void wirePickup(engine::Clip& thing, std::string_view handler, engine::Event press) const;
+    // Makes `thing` one of the room's pick-ups, wired as the room's generation wires its things, and
+    // hidden once its item is taken.
+    void wirePickup(engine::Clip& thing) const;
     // Takes the item out of the bar while its slot still holds it, and closes the gap.
     void removeItem(int item) const;
     // The room itself, for a widget that must put something over all of it.
     engine::Clip* clip() const;
 
-    void apply(const Step& step) const;
+    // The steps on the room, in order.
+    void perform(const std::vector<Step>& steps) const;
 
   private:
     explicit RoomLink(room::Room* room) : room_(room) {}

@@ -4,10 +4,12 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/clip.h"
+#include "room/actions.h"
 
 namespace widgets {
 
@@ -47,17 +49,12 @@ struct Gate {
     bool value = true;  // the value the flag must have
 };
 
-// One result of a solve, applied on the room in table order.
-struct Step {
-    enum class Kind { SetFlag, CallHook, Jump, ChildFrame };
-    Kind kind;
-    std::string_view name;  // flag, hook, view label, or the path of a room child
-    int frame = 0;
-};
-inline Step setFlag(std::string_view flag) { return {Step::Kind::SetFlag, flag}; }
-inline Step callHook(std::string_view hook) { return {Step::Kind::CallHook, hook}; }
-inline Step jumpTo(std::string_view label) { return {Step::Kind::Jump, label}; }
-inline Step childFrame(std::string_view path, int frame) { return {Step::Kind::ChildFrame, path, frame}; }
+// One result of a solve, applied on the room in table order: a step of the rooms' own vocabulary.
+using Step = room::Action;
+inline Step setFlag(std::string_view flag) { return room::set(std::string(flag)); }
+inline Step callHook(std::string_view hook) { return room::hook(std::string(hook)); }
+inline Step jumpTo(std::string_view label) { return room::jump(std::string(label)); }
+inline Step childFrame(std::string_view path, int frame) { return room::propTo(std::string(path), frame); }
 
 enum class Advert {
     AtSolve,       // at the solve, before the result delay runs out

@@ -173,7 +173,8 @@ std::vector<WidgetRow> placementTable() {
     // --- dial locks, levels 5 to 8 -----------------------------------------------------------------
     t.push_back(
         dialLock("puzz1", 5, 4, 10, {9, 5, 2, 6}, testGate("gap14"), {setFlag("open1"), jumpTo("zoom3")}));
-    t.push_back(dialLock("puzz2", 5, 4, 4, {2, 4, 1, 3}, testGate("gap15"), {childFrame("panel1.obj1", 3)}));
+    t.push_back(dialLock("puzz2", 5, 4, 4, {2, 4, 1, 3}, testGate("gap15"),
+                         {setFlag("open2"), childFrame("panel1.obj1", 3)}));
     t.push_back(
         dialLock("clrpuzz3", 5, 4, 4, {1, 3, 2, 4}, testGate("gap16"), {setFlag("open3"), jumpTo("zoom8")}));
     t.push_back(

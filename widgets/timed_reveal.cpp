@@ -21,8 +21,7 @@ TimedReveal::TimedReveal(const engine::ClipInit& init, const WidgetContext& cont
         engine::Clip* thing = require("sobj14_mc");
         if (!thing) return;
         RoomLink link = room();
-        link.wirePickup(*thing, "objectfun14", engine::Event::Down);
-        if (link.flag("t14")) thing->visible = false;
+        link.wirePickup(*thing);
     });
 }
 

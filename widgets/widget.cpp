@@ -14,8 +14,8 @@ Widget::Widget(const engine::ClipInit& init, const WidgetContext& context)
     : engine::Clip(init), row_(context.row) {}
 
 std::vector<int> Widget::shuffled(int low, int high) const {
-    if (shell::Mainclass* root = shell::rootOf(runtime()))
-        return nature::randomNumber(root->services().random).generateRandom(low, high);
+    if (shell::RoomHost* host = shell::hostOf(runtime()))
+        return nature::randomNumber(host->random()).generateRandom(low, high);
     runtime().diagnostics().error(path() + ": no root to draw a shuffle from");
     std::vector<int> inOrder;
     for (int v = low; v <= high; ++v) inOrder.push_back(v);
@@ -71,8 +71,7 @@ void Widget::wireAtRowMoment(std::function<void(int)> onPress) {
 void Widget::applyResults(const std::vector<Step>& steps) const {
     // One lookup for the whole list: a jump in it takes this widget off the screen, but the rest of
     // the list still belongs to the room it was solved in.
-    RoomLink link = room();
-    for (const Step& s : steps) link.apply(s);
+    room().perform(steps);
 }
 
 void Widget::solve() {

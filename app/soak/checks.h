@@ -14,7 +14,8 @@ namespace app::soak {
 
 using Faults = std::vector<std::string>;
 
-// The bar: taken slots form one run from slot 1, a slot and its item name each other, no item sits in two
+// The bar: taken slots form one run from slot 1 (over the slots the free-slot search covers, and only
+// where the room's removals keep no gaps), a slot and its item name each other, no item sits in two
 // slots, and the held item is one of the bar's items or none.
 void checkInventory(const room::Room& room, Faults& faults);
 

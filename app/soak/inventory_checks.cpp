@@ -8,6 +8,9 @@ void checkInventory(const room::Room& room, Faults& faults) {
     const room::Inventory& bar = room.inventory();
     const std::string who = room.symbol().name + ": ";
     std::map<int, int> slotOfItem;  // item -> the first slot that names it
+    // The gap closing keeps one run from slot 1 over the slots the free-slot search covers; above them
+    // items arrive only by a spill (level 3) and may stand over gaps. Some rooms keep gaps anywhere.
+    const int packedTo = room.setup().barKeepsGaps ? 0 : room.generation().freeSlotScan;
     int firstEmpty = 0;
     for (int k = 1; k <= room::kSlots; ++k) {
         const room::Inventory::Slot& s = bar.slot(k);
@@ -22,7 +25,7 @@ void checkInventory(const room::Room& room, Faults& faults) {
             if (firstEmpty == 0) firstEmpty = k;
             continue;
         }
-        if (firstEmpty != 0)
+        if (firstEmpty != 0 && k <= packedTo)
             faults.push_back(who + slot + " is taken above the empty slot " + std::to_string(firstEmpty) +
                              ": the taken slots are not one run from slot 1");
         if (s.objId < 1 || s.objId > bar.items()) {
@@ -37,12 +40,9 @@ void checkInventory(const room::Room& room, Faults& faults) {
             faults.push_back(who + slot + " holds item " + std::to_string(s.objId) +
                              ", whose slot field names slot " + std::to_string(refid));
     }
+    // An item that leaves the bar is held no more.
     const int held = room.heldItem();
-    if (held == 0 || bar.slotOf(held)) return;
-    // Rooms that keep the selection after a target press (levels 1 to 3) keep it on the item the press
-    // used up, which no rule takes twice; any other held item must be in the bar.
-    const bool keepsUsedItem = room.generation().afterTarget != room::AfterTarget::Drop;
-    if (!keepsUsedItem || held < 1 || held > bar.items() || bar.item(held).id != held)
+    if (held != 0 && !bar.slotOf(held))
         faults.push_back(who + "the held item " + std::to_string(held) + " is not in the bar");
 }
 

@@ -4,46 +4,12 @@
 #include <string>
 
 #include "levels/level01/setup.h"
-#include "room/room.h"
 
 namespace levels::level01 {
 
 using namespace room;
 
 namespace {
-
-// One rule: the held item on the target while `needs` holds sets the rule's flag and runs the effects.
-// No rule of this room hides its target: each sends its prop to a frame that shows what was done.
-UseRule rule(int item, std::string target, Condition needs, std::string sets, std::vector<Action> effects) {
-    UseRule r{};
-    r.item = item;
-    r.target = std::move(target);
-    r.needs = std::move(needs);
-    r.sets = std::move(sets);
-    r.effects = std::move(effects);
-    r.hideTarget = false;
-    return r;
-}
-
-UseRule inView(int item, const std::string& target, const std::string& view, Condition needs,
-               const std::string& sets, int frame) {
-    UseRule r = rule(item, target, std::move(needs), sets, {propTo(target, frame)});
-    r.view = view;
-    return r;
-}
-
-// Targets inside a panel take items in any view, as long as a panel is open.
-UseRule inPanel(int item, const std::string& target, const std::string& sets, std::vector<Action> effects) {
-    UseRule r = rule(item, target, unless(sets), sets, std::move(effects));
-    r.panelOpen = true;
-    return r;
-}
-
-// A shape goes into its hole of the bin in panel 2; the bin looks for all four 300 ms later.
-UseRule shape(int item, const std::string& hole, const std::string& sets) {
-    return inPanel(item, hole, sets,
-                   {propTo("panelMc2.shapeBin." + hole, 2), after(300, {hook("getKeyFunc")})});
-}
 
 // What closing any of the four panels puts back in the bar, whichever panel it was.
 std::vector<Rule> afterClose() {
@@ -66,44 +32,100 @@ std::vector<Rule> afterClose() {
     };
 }
 
-// Wires a room-wide child to steps of the room (one handler per key, however often it is wired).
-Action wireClick(std::string path, std::string key, std::vector<Action> steps) {
-    NameUse uses;
-    uses.paths.insert({Scope::Room, path});
-    collect(steps, uses);
-    return custom(
-        [path, key, steps](ActionContext& c) {
-            engine::Clip* child = c.room.require(path);
-            if (!child) return;
-            child->handCursor = true;
-            Room* room = &c.room;
-            child->on(room->generation().press.buttons, key, [room, steps] {
-                ActionContext context{*room, *room};
-                perform(steps, context);
-            });
-        },
-        uses);
-}
-
 }  // namespace
 
+// No rule of this room hides its target: each sends its prop to a frame that shows what was done, and
+// each rule's own flag keeps it from firing twice. The targets inside the panels take items in any view
+// while a panel is open; a shape goes into its hole of the bin in panel 2, and the bin looks for all
+// four 300 ms later. The horse eats its three crayons in this order only.
 std::vector<UseRule> useRules() {
-    UseRule lastCrayon = inView(7, "horse", "zs3", when({"d13"}, {"d14"}), "d14", 22);
-    lastCrayon.alsoConsume = {6};  // the rainbow book goes with the last crayon
     return {
-        inView(5, "bluePenBox", "zs12", unless("d2"), "d2", 3),
-        inPanel(1, "teddy", "d3", {propTo("panelMc8.teddy", 2)}),
-        inView(3, "flowerWas", "zs9", unless("d6"), "d6", 2),
-        inView(12, "car", "zs4", unless("d7"), "d7", 2),
-        shape(9, "circle", "d9"),
-        shape(14, "pentagon", "d10"),
-        shape(10, "triangle", "d11"),
-        shape(15, "square", "d15"),
-        // The horse eats its three crayons in this order only.
-        inView(11, "horse", "zs3", unless("d12"), "d12", 2),
-        inView(13, "horse", "zs3", when({"d12"}, {"d13"}), "d13", 12),
-        lastCrayon,
-        inView(16, "door", "zs14", unless("d18"), "d18", 2),
+        {.item = 5,
+         .target = "bluePenBox",
+         .needs = unless("d2"),
+         .view = "zs12",
+         .sets = "d2",
+         .effects = {propTo("bluePenBox", 3)},
+         .hideTarget = false},
+        {.item = 1,
+         .target = "teddy",
+         .needs = unless("d3"),
+         .panelOpen = true,
+         .sets = "d3",
+         .effects = {propTo("panelMc8.teddy", 2)},
+         .hideTarget = false},
+        {.item = 3,
+         .target = "flowerWas",
+         .needs = unless("d6"),
+         .view = "zs9",
+         .sets = "d6",
+         .effects = {propTo("flowerWas", 2)},
+         .hideTarget = false},
+        {.item = 12,
+         .target = "car",
+         .needs = unless("d7"),
+         .view = "zs4",
+         .sets = "d7",
+         .effects = {propTo("car", 2)},
+         .hideTarget = false},
+        {.item = 9,
+         .target = "circle",
+         .needs = unless("d9"),
+         .panelOpen = true,
+         .sets = "d9",
+         .effects = {propTo("panelMc2.shapeBin.circle", 2), after(300, {hook("getKeyFunc")})},
+         .hideTarget = false},
+        {.item = 14,
+         .target = "pentagon",
+         .needs = unless("d10"),
+         .panelOpen = true,
+         .sets = "d10",
+         .effects = {propTo("panelMc2.shapeBin.pentagon", 2), after(300, {hook("getKeyFunc")})},
+         .hideTarget = false},
+        {.item = 10,
+         .target = "triangle",
+         .needs = unless("d11"),
+         .panelOpen = true,
+         .sets = "d11",
+         .effects = {propTo("panelMc2.shapeBin.triangle", 2), after(300, {hook("getKeyFunc")})},
+         .hideTarget = false},
+        {.item = 15,
+         .target = "square",
+         .needs = unless("d15"),
+         .panelOpen = true,
+         .sets = "d15",
+         .effects = {propTo("panelMc2.shapeBin.square", 2), after(300, {hook("getKeyFunc")})},
+         .hideTarget = false},
+        {.item = 11,
+         .target = "horse",
+         .needs = unless("d12"),
+         .view = "zs3",
+         .sets = "d12",
+         .effects = {propTo("horse", 2)},
+         .hideTarget = false},
+        {.item = 13,
+         .target = "horse",
+         .needs = when({"d12"}, {"d13"}),
+         .view = "zs3",
+         .sets = "d13",
+         .effects = {propTo("horse", 12)},
+         .hideTarget = false},
+        // The rainbow book goes with the last crayon.
+        {.item = 7,
+         .target = "horse",
+         .needs = when({"d13"}, {"d14"}),
+         .view = "zs3",
+         .sets = "d14",
+         .effects = {propTo("horse", 22)},
+         .hideTarget = false,
+         .alsoConsume = {6}},
+        {.item = 16,
+         .target = "door",
+         .needs = unless("d18"),
+         .view = "zs14",
+         .sets = "d18",
+         .effects = {propTo("door", 2)},
+         .hideTarget = false},
     };
 }
 
@@ -140,9 +162,9 @@ std::vector<Rule> onPickup() {
 
 std::vector<Rule> onSelect() {
     return {{{},
-             {wireClick("panelMc6.book", "openBookFunc", {set("d1"), propTo("panelMc6.book", 2)}),
-              wireClick("panelMc4.redCryonsBook", "getRedCryonsFunc",
-                        {set("d5"), propTo("panelMc4.redCryonsBook", 2)})}}};
+             {wireButton("panelMc6.book", "openBookFunc", {set("d1"), propTo("panelMc6.book", 2)}),
+              wireButton("panelMc4.redCryonsBook", "getRedCryonsFunc",
+                         {set("d5"), propTo("panelMc4.redCryonsBook", 2)})}}};
 }
 
 }  // namespace levels::level01

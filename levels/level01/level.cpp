@@ -17,6 +17,7 @@ room::RoomSetup roomSetup() {
         .hooks = hooks(),
         .onPickup = onPickup(),
         .onSelect = onSelect(),
+        .props = propStates(),
     };
 }
 

@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "levels/level02/clip_steps.h"
-#include "levels/level02/sequence_clip.h"
 #include "levels/level02/toy_shelf.h"
+#include "room/lists.h"
 #include "room/prop_clip.h"
 
 namespace levels::level02 {
@@ -18,69 +17,86 @@ namespace {
 std::string ph(int n) { return "ph" + std::to_string(n); }
 std::string num(const char* prefix, int n) { return prefix + std::to_string(n); }
 
+// A target that takes the item whose held flag is set: it acts once, and a press without the item does
+// nothing and leaves the selection.
+ClueToggle heldUse(int frame, std::string target, Condition held, std::vector<Action> then) {
+    return {.frame = frame,
+            .button = std::move(target),
+            .gate = std::move(held),
+            .then = std::move(then),
+            .once = true};
+}
+
+// A consume request, carried out by the room at once.
+std::vector<Action> consume(std::string request) { return {set(std::move(request)), hook("moveinventory")}; }
+
+// On arriving at `frame`: star K is offered to the room's star pick-up, and hidden once taken.
+std::vector<Behaviour> starOffer(int frame, int k) {
+    const std::string star = num("star", k);
+    const std::string found = num("sr", k);
+    return {ClueToggle{
+                .frame = frame,
+                .button = star,
+                .then = {hide(star), set(found), addTo("starcount", 1), addTo("strcnt", 1), hook("starfun")}},
+            RestoreClip{frame, {}, {{when(found), {hide(star)}}}}};
+}
+
 // A car, board, ship or clock hides a star. The working clip reacts to the object; its twin in another
 // view only offers the star once the object has been pressed.
 void starFind(std::vector<NamedProp>& out, const char* working, const char* twin, const char* object,
-              int clue, const char* star) {
+              int clue, int star) {
     out.push_back({working,
-                   {{ClueToggle{1, object, {}, ph(clue), {toFrame(2)}},
-                     RestoreClip{1, {}, {Rule{when(ph(clue)), {toFrame(2)}}}}, starOffer(2, star)}}});
-    out.push_back({twin, {{RestoreClip{1, {}, {Rule{when(ph(clue)), {toFrame(2)}}}}, starOffer(2, star)}}});
+                   {join<Behaviour>({{ClueToggle{1, object, {}, ph(clue), {toFrame(2)}},
+                                      RestoreClip{1, {}, {Rule{when(ph(clue)), {toFrame(2)}}}}},
+                                     starOffer(2, star)})}});
+    out.push_back({twin,
+                   {join<Behaviour>(
+                       {{RestoreClip{1, {}, {Rule{when(ph(clue)), {toFrame(2)}}}}}, starOffer(2, star)})}});
 }
 
 // The radio takes item 3 at once, plays two 500 ms steps with the back button hidden and then shows star 4.
 PropSpec radio() {
-    std::vector<Action> use{hideInRoom("back_btn")};
-    for (Action& a : consume("mi1")) use.push_back(std::move(a));
-    use.push_back(beginSequence());
-    use.push_back(toFrame(2));
     return {
-        {heldUse(1, "radio", "h3", use), TimedSequence{2, 500, {toFrame(3)}},
-         TimedSequence{3, 500, {showInRoom("back_btn"), set("ph8"), endSequence(), interAd(), toFrame(4)}},
-         starOffer(4, "star4")}};
+        join<Behaviour>({{heldUse(1, "radio", when("h3"),
+                                  join<Action>({{hideInRoom("back_btn")}, consume("mi1"), {toFrame(2)}})),
+                          TimedSequence{2, 500, {toFrame(3)}},
+                          TimedSequence{3, 500, {showInRoom("back_btn"), set("ph8"), interAd(), toFrame(4)}},
+                          LeaveOutcome{2, 3, "ph8"}},
+                         starOffer(4, 4)})};
 }
 
 // Item 5 opens the drum; its knife's 300 ms stroke, with the back button hidden, shows star 6.
 PropSpec drum() {
-    std::vector<Action> use{clear("h5"), set("ph17")};
-    for (Action& a : consume("mi5")) use.push_back(std::move(a));
-    use.push_back(toFrame(2));
-    return {{heldUse(1, "drum", "h5", use), RestoreClip{1, {}, {Rule{when("ph17"), {toFrame(2)}}}},
-             ClueToggle{2, "nife", {}, "", {toFrame(3), hideInRoom("back_btn")}},
-             RestoreClip{2, {}, {Rule{when("ph18"), {toFrame(4)}}}},
-             TimedSequence{3, 300, {set("ph18"), showInRoom("back_btn"), toFrame(4), interAd()}},
-             starOffer(4, "star6")}};
+    return {join<Behaviour>(
+        {{heldUse(1, "drum", when("h5"),
+                  join<Action>({{clear("h5"), set("ph17")}, consume("mi5"), {toFrame(2)}})),
+          RestoreClip{1, {}, {Rule{when("ph17"), {toFrame(2)}}}},
+          ClueToggle{2, "nife", {}, "", {toFrame(3), hideInRoom("back_btn")}},
+          RestoreClip{2, {}, {Rule{when("ph18"), {toFrame(4)}}}},
+          TimedSequence{3, 300, {set("ph18"), showInRoom("back_btn"), toFrame(4), interAd()}}},
+         starOffer(4, 6)})};
 }
 
 // The cover behind the cabinet's button: item 5 unscrews it in two 300 ms steps, then item 14 lies there.
 // Both clips keep the player in the view while the cover comes off; only the first calls the advert.
 PropSpec cover(bool first) {
-    std::vector<Behaviour> b;
-    if (first) b.push_back(ClueToggle{1, "db", {}, "ph2", {toFrame(2)}});
-    b.push_back(RestoreClip{1, {}, {Rule{when("ph2"), {toFrame(2)}}}});
-    std::vector<Action> use{clear("h5")};
-    for (Action& a : consume("mi6")) use.push_back(std::move(a));
-    use.push_back(hideInRoom("back_btn"));
-    use.push_back(beginSequence());
-    use.push_back(toFrame(3));
-    b.push_back(heldUse(2, "cover", "h5", use));
-    b.push_back(RestoreClip{2, {}, {Rule{when("ph36"), {toFrame(5)}}}});
-    b.push_back(TimedSequence{3, 300, {toFrame(4)}});
-    std::vector<Action> last;
-    if (first) last.push_back(interAd());
-    for (Action a : {toFrame(5), showInRoom("back_btn"), set("ph36"), endSequence()})
-        last.push_back(std::move(a));
-    b.push_back(TimedSequence{4, 300, last});
-    b.push_back(PickupClip{5, {"object14"}});
-    return {b};
+    return {join<Behaviour>({
+        first ? std::vector<Behaviour>{ClueToggle{1, "db", {}, "ph2", {toFrame(2)}}}
+              : std::vector<Behaviour>{},
+        {RestoreClip{1, {}, {Rule{when("ph2"), {toFrame(2)}}}},
+         heldUse(2, "cover", when("h5"),
+                 join<Action>({{clear("h5")}, consume("mi6"), {hideInRoom("back_btn"), toFrame(3)}})),
+         RestoreClip{2, {}, {Rule{when("ph36"), {toFrame(5)}}}}, TimedSequence{3, 300, {toFrame(4)}},
+         TimedSequence{4, 300,
+                       join<Action>({first ? std::vector<Action>{interAd()} : std::vector<Action>{},
+                                     {toFrame(5), showInRoom("back_btn"), set("ph36")}})},
+         LeaveOutcome{3, 4, "ph36"}, PickupClip{5, {"object14"}}},
+    })};
 }
 
 PropSpec keyhole() {
-    std::vector<Action> use = consume("mi12");
-    use.push_back(set("ph35"));
-    use.push_back(toFrame(2));
-    return {{heldUse(1, "keyhole", "h12", use), RestoreClip{1, {}, {Rule{when("ph35"), {toFrame(2)}}}},
-             PickupClip{2, {"object13"}}}};
+    return {{heldUse(1, "keyhole", when("h12"), join<Action>({consume("mi12"), {set("ph35"), toFrame(2)}})),
+             RestoreClip{1, {}, {Rule{when("ph35"), {toFrame(2)}}}}, PickupClip{2, {"object13"}}}};
 }
 
 const std::vector<std::string> kBlocks{"object8", "object9", "object10", "object11"};
@@ -113,40 +129,24 @@ constexpr std::array<Hole, 6> kHoles{{{"fthghfhg_1715", "toyn1", 6, "mi13"},
 PropSpec toyHole(int k) {
     const Hole& h = kHoles[static_cast<std::size_t>(k - 1)];
     const std::string flag = ph(27 + k);
-    std::vector<Action> use = consume(h.request);
-    use.push_back(set(flag));
-    use.push_back(toFrame(2));
-    use.push_back(onRoomAfter(300, {hook("toyfunhole")}));
-    return {
-        {heldUse(1, h.target, num("h", h.item), use), RestoreClip{1, {}, {Rule{when(flag), {toFrame(2)}}}}}};
+    const std::vector<Action> use =
+        join<Action>({consume(h.request), {set(flag), toFrame(2), afterOnRoom(300, {hook("toyfunhole")})}});
+    return {{heldUse(1, h.target, when(num("h", h.item)), use),
+             RestoreClip{1, {}, {Rule{when(flag), {toFrame(2)}}}}}};
 }
 
 constexpr std::array<const char*, 6> kStarSlots{"mnbnmbncopy7_1463",  "mnbnmbncopy8_1474",
                                                 "mnbnmbncopy9_1466",  "mnbnmbncopy10_1468",
                                                 "mnbnmbncopy11_1470", "mnbnmbncopy12_1472"};
 
-// A star slot takes one star of item 1 once all six are found and the star map has been seen; item 1
-// must be selected again for the next slot. 300 ms later the room checks whether all six are filled.
+// A star slot takes one star of item 1 once all six are found (the star counter only grows, and reaches 6
+// with the sixth find) and the star map has been seen; item 1 must be selected again for the next slot.
+// The slot keeps its glow; only the item itself is undimmed. 300 ms later the room checks whether all six
+// are filled.
 PropSpec starSlot(int k) {
-    auto gate = [](const Room& r) { return r.isSet("h1") && r.isSet("h15") && r.flag("strcnt") == 6; };
-    std::vector<Action> use{
-        clear("h1"),
-        custom([](ActionContext& c) { c.room.setFlag("starcount", c.room.flag("starcount") - 1); },
-               NameUse{.flags = {"starcount"}}),
-        custom(
-            [](ActionContext& c) {
-                // The slot keeps its glow; only the item itself is undimmed.
-                if (engine::Clip* stars = c.room.inventory().itemClip(1)) {
-                    stars->glow.reset();
-                    stars->alpha = 1;
-                }
-            },
-            NameUse{.items = {1}}),
-        set(ph(18 + k)),
-        toFrame(2),
-        onRoomAfter(300, {hook("starcolfun")}),
-    };
-    return {{heldUse(1, num("str", k), gate, use, NameUse{.flags = {"h1", "h15", "strcnt"}})}};
+    return {{heldUse(1, num("str", k), when({"h1", "h15", "sr1", "sr2", "sr3", "sr4", "sr5", "sr6"}),
+                     {clear("h1"), addTo("starcount", -1), itemGlowOff(1), itemAlpha(1, 1), set(ph(18 + k)),
+                      toFrame(2), afterOnRoom(300, {hook("starcolfun")})})}};
 }
 
 // The star panel as other views show it: a mark per filled slot; the cabinet's view also opens with item 16.
@@ -175,17 +175,16 @@ PropSpec drawerTwo(bool opens) {
 }
 
 PropSpec door() {
-    std::vector<Action> use = consume("mi16");
-    use.push_back(toFrame(2));
-    return {{heldUse(1, "drnum1", "h16", use), LevelEndClip{2}}};
+    return {
+        {heldUse(1, "drnum1", when("h16"), join<Action>({consume("mi16"), {toFrame(2)}})), LevelEndClip{2}}};
 }
 
 std::vector<NamedProp> propClips() {
     std::vector<NamedProp> p;
-    starFind(p, "NZXCVBNXCVXCV_1752", "NZXCVBNXCVXCVcopy4_1449", "car", 1, "star1");
-    starFind(p, "hcCzxcnxc_1751", "hcCzxcnxccopy3_1479", "board", 3, "star2");
-    starFind(p, "vvcvcxv_1763", "vvcvcxvcopy_1631", "ship", 4, "star3");
-    starFind(p, "xzncbnzbcxc_1692", "xzncbnzbcxccopy2_1639", "clock", 9, "star5");
+    starFind(p, "NZXCVBNXCVXCV_1752", "NZXCVBNXCVXCVcopy4_1449", "car", 1, 1);
+    starFind(p, "hcCzxcnxc_1751", "hcCzxcnxccopy3_1479", "board", 3, 2);
+    starFind(p, "vvcvcxv_1763", "vvcvcxvcopy_1631", "ship", 4, 3);
+    starFind(p, "xzncbnzbcxc_1692", "xzncbnzbcxccopy2_1639", "clock", 9, 5);
 
     p.push_back({"gjhkhk_1747", {{RestoreClip{1, {}, {Rule{when("ph8"), {childTo("radio1", 4)}}}}}}});
     p.push_back({"bnmnbmbmbnm_1634", drum()});
@@ -215,43 +214,22 @@ std::vector<NamedProp> propClips() {
     for (int k = 1; k <= 6; ++k) p.push_back({kStarSlots[static_cast<std::size_t>(k - 1)], starSlot(k)});
 
     p.push_back({"hnmbnmbmcopy2_1736", {{RestoreClip{1, {}, starMarks()}}}});
-    {
-        std::vector<Rule> cabinet = starMarks();
-        cabinet.push_back(Rule{when("ph37"), {toFrame(2)}});
-        p.push_back({"hnmbnmbmcopy_1460", {{RestoreClip{1, {}, cabinet}, RestoreClip{2, {"object16"}}}}});
-    }
+    p.push_back({"hnmbnmbmcopy_1460",
+                 {{RestoreClip{1, {}, join<Rule>({starMarks(), {{when("ph37"), {toFrame(2)}}}})},
+                   RestoreClip{2, {"object16"}}}}});
     p.push_back({"bmbnmbmbm_1658", {{RestoreClip{1, {"object5"}}}}});
     p.push_back({"bxzncxzxccopy13_1455", {{RestoreClip{1, {}, {Rule{when("ph27"), {toFrame(2)}}}}}}});
     p.push_back({"bzcnvcxv_1400", door()});
+    p.push_back({"j_ogsgsgsg_1482", radio()});
+    p.push_back({"j_nm_nm__1727", cover(true)});
+    p.push_back({"j_nm_nm_copy_1621", cover(false)});
     return p;
-}
-
-// The clips whose sequence takes an item for good, with the flag that records their outcome.
-struct Sequence {
-    NamedProp prop;
-    std::string outcome;
-};
-
-std::vector<Sequence> sequenceClips() {
-    return {{{"j_ogsgsgsg_1482", radio()}, "ph8"},
-            {{"j_nm_nm__1727", cover(true)}, "ph36"},
-            {{"j_nm_nm_copy_1621", cover(false)}, "ph36"}};
 }
 
 }  // namespace
 
-std::vector<NamedProp> declaredClips() {
-    std::vector<NamedProp> all = propClips();
-    for (Sequence& s : sequenceClips()) all.push_back(std::move(s.prop));
-    return all;
-}
+std::vector<NamedProp> declaredClips() { return propClips(); }
 
-void registerClips(engine::SymbolRegistry& symbols) {
-    const std::vector<NamedProp> props = propClips();
-    registerProps(symbols, props);
-    for (Sequence& s : sequenceClips())
-        registerSequence(symbols, s.prop.symbol, std::move(s.prop.spec), s.outcome);
-    registerToyShelves(symbols);
-}
+void registerClips(engine::SymbolRegistry& symbols) { registerToyShelves(symbols); }
 
 }  // namespace levels::level02

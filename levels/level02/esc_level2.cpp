@@ -2,10 +2,9 @@
 
 #include <array>
 
-#include "engine/names.h"
 #include "levels/level02/setup.h"
 #include "room/generation.h"
-#include "shell/mainclass.h"
+#include "shell/room_host.h"
 
 namespace levels::level02 {
 
@@ -14,6 +13,14 @@ namespace {
 // Left on an item that was selected before (glowvar); the selection's own glow is the profile's.
 constexpr engine::Glow kGlowVar{
     .color = 0xFFFFFF, .alpha = 1, .blurX = 7, .blurY = 7, .strength = 5, .quality = 5};
+
+// The alpha of a dimmed item.
+constexpr double kDimmed = 0.4;
+// The clue flags of the six star slots (ph19 .. ph24) and of the six toy holes (ph28 .. ph33).
+constexpr int kFirstStarSlot = 19, kLastStarSlot = 24;
+constexpr int kFirstToyHole = 28, kLastToyHole = 33;
+// The clue paper of item 4's panel, glued with item 14.
+constexpr int kPaperItem = 4;
 
 // How a selection treats the item selected before and the pressed item.
 enum class Variant {
@@ -91,9 +98,27 @@ void escLevel2::bindBackButton(const std::string& wall) {
              [this, wall] { backTo(wall); });
 }
 
+bool escLevel2::callOwn(std::string_view name) {
+    if (name == "moveinventory")
+        moveinventory();
+    else if (name == "starfun")
+        starfun();
+    else if (name == "starcolfun")
+        starcolfun();
+    else if (name == "toyfunhole")
+        toyfunhole();
+    else if (name == "backfunc")
+        backTo("pg2");
+    else if (name == "prefunc")
+        backTo("pg1");
+    else
+        return false;
+    return true;
+}
+
 void escLevel2::backTo(const std::string& wall) {
     if (dummyObjMc_ != 0) {
-        objvarfunc();
+        clearHeldFlags();  // objvarfunc
         if (engine::Clip* item = inventory().itemClip(dummyObjMc_)) {
             item->alpha = 1;
             item->glow = kGlowVar;
@@ -126,14 +151,6 @@ void escLevel2::bindItemsOnPress() {
 
 // --- selection ---------------------------------------------------------------------------------------
 
-void escLevel2::objvarfunc() {
-    for (int n = 1; n <= kItems; ++n) {
-        bool hasPanel = false;
-        for (const room::Panel& p : setup().panels) hasPanel = hasPanel || p.item == n;
-        if (!hasPanel) flags().clear("h" + std::to_string(n));
-    }
-}
-
 void escLevel2::selectItem(int item) {
     const int previous = dummyObjMc_;
     const bool panelWasOpen = panelOpen();
@@ -145,7 +162,7 @@ void escLevel2::selectItem(int item) {
         case Variant::Plain:
             break;
         case Variant::Dimmed:
-            pressed->alpha = 0.4;
+            pressed->alpha = kDimmed;
             break;
         case Variant::Dimming:
             if (previous != 0 && previous != item)
@@ -153,12 +170,12 @@ void escLevel2::selectItem(int item) {
                     before->alpha = 1;
                     before->glow = kGlowVar;
                 }
-            pressed->alpha = 0.4;
+            pressed->alpha = kDimmed;
             if (engine::Clip* slot = inventory().slotClip(inventory().item(item).refid)) slot->glow.reset();
             break;
     }
     // Item 4's panel holds the clue paper, which takes item 14 until it is glued.
-    if (item == 4 && !panelWasOpen && panelOpen() && !isSet("ph34"))
+    if (item == kPaperItem && !panelWasOpen && panelOpen() && !isSet("ph34"))
         if (engine::Clip* paper = find("panel3_mc.cluepaper")) {
             paper->handCursor = true;
             paper->on(engine::Event::Down, "gluefunc", [this] { gluefunc(); });
@@ -195,14 +212,7 @@ void escLevel2::moveinventory() {
 
 // --- stars and checks --------------------------------------------------------------------------------
 
-void escLevel2::starfun(engine::Clip& star) {
-    star.visible = false;
-    const int k = engine::numberAfter(star.name(), "star").value_or(0);
-    if (k < 1 || k > 6) return;
-    setFlag("sr" + std::to_string(k));
-    setFlag("starcount", flag("starcount") + 1);
-    setFlag("strcnt", flag("strcnt") + 1);
-    // Later stars join the first one in item 1's own slot; the first takes the first free slot.
+void escLevel2::starfun() {
     std::optional<int> slot = flag("starcount") > 1 ? inventory().slotOf(1) : std::nullopt;
     if (!slot) slot = inventory().findFreeSlot();
     if (slot) inventory().place(1, *slot);
@@ -223,19 +233,19 @@ void escLevel2::textZoomOutFunc() {
 }
 
 void escLevel2::starcolfun() {
-    if (isSet("ph37") || !allSet(*this, 19, 24)) return;
+    if (isSet("ph37") || !allSet(*this, kFirstStarSlot, kLastStarSlot)) return;
     setFlag("ph37");
     setFlag("mi15");
     moveinventory();
     gotoView("s15");
-    if (shell::Mainclass* r = root()) r->interAdFun();
+    if (shell::RoomHost* r = root()) r->interAdFun();
 }
 
 void escLevel2::toyfunhole() {
-    if (isSet("ph38") || !allSet(*this, 28, 33)) return;
+    if (isSet("ph38") || !allSet(*this, kFirstToyHole, kLastToyHole)) return;
     setFlag("ph38");
     gotoView("s8");
-    if (shell::Mainclass* r = root()) r->interAdFun();
+    if (shell::RoomHost* r = root()) r->interAdFun();
 }
 
 }  // namespace levels::level02

@@ -18,8 +18,8 @@ class escLevel2 : public room::Room {
     void selectItem(int item) override;
     // Carries out every raised consume request, in the fixed order (moveinventory).
     void moveinventory();
-    // The pick-up of star 1 to 6 into item 1 (starfun).
-    void starfun(engine::Clip& star);
+    // A found star joins item 1 (starfun): the first takes the first free slot, later ones item 1's own.
+    void starfun();
     // All six star slots filled: the cabinet opens (starcolfun). Acts once.
     void starcolfun();
     // All six toy holes filled: back to the shelf, drawer one opens (toyfunhole). Acts once.
@@ -35,10 +35,10 @@ class escLevel2 : public room::Room {
 
   protected:
     void viewEntered(const room::View& view) override;
+    // moveinventory, starfun, starcolfun, toyfunhole, and the wall switches backfunc and prefunc.
+    bool callOwn(std::string_view name) override;
 
   private:
-    // Clears the held flags of the items without a panel (objvarfunc).
-    void objvarfunc();
     void bindBackButton(const std::string& wall);
     void bindItemOne();
     void bindItemsOnPress();

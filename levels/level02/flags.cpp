@@ -1,18 +1,21 @@
-// Level 2's flags: clue, use and progress flags ph1 .. ph38, taken flags n2 .. n16, held flags h1 .. h16,
-// consume requests mi1 .. mi16, the star flags sr1 .. sr6 and the two star counters.
+// Level 2's progress flags: the clue flags ph1 to ph38, the taken, held and consume-request flags of the
+// items, the star finds sr1 to sr6 and the two star counters.
 #include "levels/level02/setup.h"
+#include "room/lists.h"
 
 namespace levels::level02 {
 
+using room::flagRange;
+
 std::vector<room::FlagDecl> flags() {
-    std::vector<room::FlagDecl> f;
-    for (auto family :
-         {room::flagRange("ph", 1, 38), room::flagRange("n", 2, kItems), room::flagRange("h", 1, kItems),
-          room::flagRange("mi", 1, kItems), room::flagRange("sr", 1, 6)})
-        f.insert(f.end(), family.begin(), family.end());
-    f.push_back({"starcount"});  // stars held in item 1
-    f.push_back({"strcnt"});     // stars found so far; never goes down
-    return f;
+    return room::join<room::FlagDecl>({
+        flagRange("ph", 1, 38),
+        flagRange("n", 2, kItems),
+        flagRange("h", 1, kItems),
+        flagRange("mi", 1, kItems),
+        flagRange("sr", 1, 6),
+        {{"starcount"}, {"strcnt"}},  // stars held in item 1; stars found so far, which never goes down
+    });
 }
 
 }  // namespace levels::level02

@@ -1,17 +1,9 @@
-// Level 2's inspection panels (items 2, 13, 4 and 15) and the members that its clips and widgets call by
-// name: the consume requests' moveinventory and the two checks.
-#include "levels/level02/esc_level2.h"
+// Level 2's inspection panels (items 2, 13, 4 and 15).
 #include "levels/level02/setup.h"
 
 namespace levels::level02 {
 
 using namespace room;
-
-namespace {
-
-escLevel2& level(ActionContext& c) { return static_cast<escLevel2&>(c.room); }
-
-}  // namespace
 
 std::vector<Panel> panels() {
     Panel card{.item = 2, .panel = "panel1_mc", .close = "close1", .closeKey = "close1func"};
@@ -23,17 +15,6 @@ std::vector<Panel> panels() {
                      Rule{when("n15"), {set("mi4"), hook("moveinventory")}}};
     Panel map{.item = 15, .panel = "panel4_mc", .close = "close4", .closeKey = "close4func"};
     return {card, photo, paper, map};
-}
-
-std::vector<Hook> hooks() {
-    auto call = [](void (escLevel2::*member)()) {
-        return std::vector<Action>{custom([member](ActionContext& c) { (level(c).*member)(); })};
-    };
-    return {
-        Hook{.name = "moveinventory", .then = call(&escLevel2::moveinventory)},
-        Hook{.name = "starcolfun", .then = call(&escLevel2::starcolfun)},
-        Hook{.name = "toyfunhole", .then = call(&escLevel2::toyfunhole)},
-    };
 }
 
 }  // namespace levels::level02

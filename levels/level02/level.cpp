@@ -16,7 +16,7 @@ room::RoomSetup roomSetup() {
         .flags = flags(),
         .views = views(),
         .panels = panels(),
-        .hooks = hooks(),
+        .ownHooks = {"moveinventory", "starfun", "starcolfun", "toyfunhole", "backfunc", "prefunc"},
     };
 }
 

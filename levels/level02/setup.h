@@ -1,5 +1,5 @@
 // The declaration of level 2's room, table by table: its flags, its two walls and twenty-two close-ups
-// with their restore rules, its four inspection panels and the members its clips and widgets call.
+// with their restore rules, and its four inspection panels.
 #pragma once
 
 #include <vector>
@@ -15,7 +15,6 @@ inline constexpr int kItems = 16;
 std::vector<room::FlagDecl> flags();
 std::vector<room::View> views();
 std::vector<room::Panel> panels();
-std::vector<room::Hook> hooks();
 
 // All of the above, as the room is built from it.
 room::RoomSetup roomSetup();

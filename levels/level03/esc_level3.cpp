@@ -8,7 +8,7 @@
 #include "levels/level03/setup.h"
 #include "room/generation.h"
 #include "room/name_pattern.h"
-#include "shell/mainclass.h"
+#include "shell/room_host.h"
 
 namespace levels::level03 {
 
@@ -25,7 +25,7 @@ escLevel3::escLevel3(const engine::ClipInit& init) : Room(init, room::G3, roomSe
 void escLevel3::viewEntered(const room::View& view) {
     if (view.label != "pg1") return;
     // The options panel's blocker too: this wall is where the room starts and comes back to.
-    if (shell::Mainclass* r = root()) r->stopPanel().visible = false;
+    if (shell::RoomHost* r = root()) r->stopPanel().visible = false;
     wireHover();
 }
 

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "room/room.h"
-#include "shell/shell.h"
+#include "shell/room_host.h"
 
 namespace levels::level04 {
 
@@ -133,7 +133,7 @@ Action turnRocketPart(std::string part) {
             r.after(300, [&r] {
                 r.setFlag("open15");
                 if (engine::Clip* rocket = r.find("rock.rocket")) rocket->gotoAndStop(2);
-                if (shell::Mainclass* root = r.root()) root->interAdFun();
+                if (shell::RoomHost* root = r.root()) root->interAdFun();
             });
         },
         {.flags = {"pan9", "open15"},

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "room/room.h"
-#include "shell/shell.h"
 
 namespace levels::level04 {
 

@@ -2,7 +2,7 @@
 
 #include "levels/level05/setup.h"
 #include "room/generation.h"
-#include "shell/mainclass.h"
+#include "shell/room_host.h"
 
 namespace levels::level05 {
 
@@ -12,10 +12,10 @@ escLevel5::~escLevel5() { stopListening(); }
 
 void escLevel5::listenToMotion() {
     if (listened_) return;
-    shell::Mainclass* r = root();
+    shell::RoomHost* r = root();
     if (!r) return;
     listened_ = true;
-    accelerometer_ = &r->services().accelerometer;
+    accelerometer_ = &r->accelerometer();
     listener_ = accelerometer_->listen([this](const shell::AccelerometerReading&) { updateHandler(); });
 }
 

@@ -18,6 +18,11 @@ room::RoomSetup roomSetup() {
         .useRules = useRules(),
         .panels = panels(),
         .everyStart = everyStart(),
+        // Where level 5 departs from its generation: its own panel motion and the B paging of five pages.
+        .panelMotion =
+            room::PanelMotion{
+                .in = {486.95, 202.85}, .inSeconds = 0.5, .out = {-1789.4, 353.7}, .outSeconds = 0.5},
+        .paging = &room::pagingB5,
     };
 }
 

@@ -13,6 +13,13 @@ room::RoomSetup roomSetup() {
         .useRules = useRules(),
         .panels = panels(),
         .hooks = hooks(),
+        // Where level 7 departs from its generation: its panel motion, and ophide hidden at the first start
+        // only.
+        .panelMotion =
+            room::PanelMotion{
+                .in = {500.55, 236.25}, .inSeconds = 0.5, .out = {-1219.45, 236.25}, .outSeconds = 0.5},
+        .ophideAtFirstStart = true,
+        .ophideEveryStart = false,
     };
 }
 

@@ -20,6 +20,14 @@ RoomSetup roomSetup() {
         .panels = panels(),
         .hooks = hooks(),
         .everyStart = {{when("use5"), {showBlocker(), showInRoom("panel_stop_mc")}}},
+        // Where level 8 departs from its generation: its panel motion, no view buttons to update, and ophide
+        // hidden at the first start only.
+        .panelMotion =
+            PanelMotion{
+                .in = {518.15, 246.85}, .inSeconds = 0.5, .out = {-1237.85, 246.85}, .outSeconds = 0.5},
+        .viewButtons = false,
+        .ophideAtFirstStart = true,
+        .ophideEveryStart = false,
     };
 }
 

@@ -5,7 +5,7 @@
 
 #include "levels/level09/setup.h"
 #include "room/room.h"
-#include "shell/mainclass.h"
+#include "shell/room_host.h"
 
 namespace levels::level09 {
 
@@ -25,15 +25,12 @@ std::string foundFlag(int tile) { return "fd" + std::to_string(tile); }
 // The walkthrough video of this level, the same one the options panel opens.
 Action openWalkthrough() {
     return custom([](ActionContext& c) {
-        if (shell::Mainclass* root = c.room.root())
-            root->services().browser.open(root->settings().walkthroughLinks[kLevel - 1]);
+        if (shell::RoomHost* root = c.room.root()) root->openWalkthrough(kLevel);
     });
 }
 
 Action stopAllSounds() {
-    return custom([](ActionContext& c) {
-        if (shell::Mainclass* root = c.room.root()) root->services().sound.stopAll();
-    });
+    return custom([](ActionContext& c) { c.room.stopAllSounds(); });
 }
 
 View theRoom() {

@@ -14,6 +14,9 @@ room::RoomSetup roomSetup() {
         .useRules = useRules(),
         .panels = panels(),
         .hooks = hooks(),
+        .props = propStates(),
+        .clearsHighlightsEveryStart = true,
+        .endShowsBlocker = false,
     };
 }
 

@@ -42,6 +42,9 @@ RoomSetup fixture10Setup(int level) {
                  .latch = "a4",
                  .onClose = {{when("ph1"), {itemTo(3, 2)}}}}};
     s.hooks = {{.name = "freefun1", .needs = when("use2"), .latch = "fr1", .item = 3, .interAd = true}};
+    // As level 10 departs from its generation.
+    s.clearsHighlightsEveryStart = true;
+    s.endShowsBlocker = false;
     return s;
 }
 
@@ -67,7 +70,7 @@ std::vector<NamedProp> fixture10Props() {
         {"FxShelf",
          {{UseTarget{1, {"hitobj5"}},
            RestoreClip{.frame = 2, .things = {"object5"}, .rules = {{when("ph1"), {hide("lid")}}}}}}},
-        {"FxLink", {{ShellLink{1, "go", [](shell::Mainclass& root) { root.interAdFun(); }}}}},
+        {"FxLink", {{ShellLink{1, "go", [](shell::RoomHost& root) { root.interAdFun(); }}}}},
         {"FxKeys",
          {{ClipPuzzle{.frame = 1,
                       .kind = ClipPuzzle::Kind::Keypad,

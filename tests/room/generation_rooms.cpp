@@ -150,6 +150,7 @@ RoomSetup generationRoomSetup(const GenerationRoom& r) {
                 .targets = {"target1", "target2"},
                 .things = {g.thing.compose(1), g.thing.compose(2), g.thing.compose(3)}}};
     s.useRules = {{.item = 1, .target = "target1", .sets = "used1"}};
+    if (r.level == 5) s.paging = &pagingB5;  // as level 5 departs from its generation
     return s;
 }
 

@@ -213,8 +213,9 @@ TEST_F(GenerationTest, TheEndLocksTheRoomAsEachGenerationDoes) {
         bool blockerShown;
         engine::Millis toScreen;
     };
+    // Level 10's room departs from its generation and shows no blocker (tests/room/lifecycle_test.cpp).
     for (const Case c : {Case{1, true, true, 500}, Case{4, true, false, 500}, Case{6, false, true, 500},
-                         Case{9, false, true, 800}, Case{10, false, false, 800}}) {
+                         Case{9, false, true, 800}, Case{10, false, true, 800}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         start(c.level);
         toCloseUp();

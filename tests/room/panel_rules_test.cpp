@@ -131,13 +131,26 @@ TEST_F(PanelRulesTest, APanelSentOutCountsAsClosedAndKeepsItsFlags) {
     room().takeItem(2);
     advance(1000);
     EXPECT_FALSE(room().panelOpen(panel(1)));
-    EXPECT_EQ(clip("panel1").x, gen().panelFor(9).out.x) << "slid out as at a close";
+    EXPECT_EQ(clip("panel1").x, room().panelMotion().out.x) << "slid out as at a close";
     EXPECT_TRUE(room().isSet("p8")) << "its flags as they were";
     EXPECT_FALSE(itemClip(8).visible) << "and no close step ran";
     open(9);
     close(2);
     EXPECT_FALSE(panelBlockerShown()) << "no panel counts as open any more";
     EXPECT_FALSE(root->ophide().visible);
+}
+
+TEST_F(PanelRulesTest, ARoomMayMoveItsPanelsOtherwiseThanItsGeneration) {
+    start(10, [](RoomSetup& s) {
+        s.panels = {{.item = 8, .panel = "panel1", .close = "close"}};
+        s.panelMotion = PanelMotion{.in = {300, 200}, .out = {300, 1400}};
+    });
+    room().storeItem(8);
+    ASSERT_TRUE(tap(itemPath(8)));
+    EXPECT_EQ(clip("panel1").x, 300) << "at once, where the room says";
+    EXPECT_EQ(clip("panel1").y, 200);
+    ASSERT_TRUE(tap("panel1.close"));
+    EXPECT_EQ(clip("panel1").y, 1400);
 }
 
 }  // namespace

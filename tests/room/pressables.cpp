@@ -76,7 +76,7 @@ class RoomParts {
     // A closed panel that has not yet come to rest at its out position.
     bool panelSlidingOut() const {
         if (room_.panelOpen()) return false;
-        const engine::Point out = gen_.panelFor(room_.level()).out;
+        const engine::Point out = room_.panelMotion().out;
         for (const engine::Clip* p : panels_)
             if (p->x != out.x || p->y != out.y) return true;
         return false;
@@ -125,7 +125,7 @@ std::vector<std::string> notParked(engine::Runtime& runtime, Room& room) {
             !parts.offStage(*child))
             problems.push_back(child->path() + " shows on the stage");
     // A closed panel that has come to rest at its out position; one still sliding out is let be.
-    const engine::Point out = room.generation().panelFor(room.level()).out;
+    const engine::Point out = room.panelMotion().out;
     if (!room.panelOpen())
         for (const Panel& p : room.setup().panels)
             if (engine::Clip* c = room.find(p.panel);

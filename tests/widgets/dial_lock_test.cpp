@@ -27,7 +27,7 @@ struct DialCase {
 // From the game's lock list: combination, gate and what each lock opens.
 const std::vector<DialCase> kCases = {
     {"puzz1", 5, "w_puzz1", "s", {9, 5, 2, 6}, "gap14", "open1", "zoom3", nullptr, 0, 100, false},
-    {"puzz2", 5, "w_puzz2", "s", {2, 4, 1, 3}, "gap15", nullptr, nullptr, "panel1.obj1", 3, 100, false},
+    {"puzz2", 5, "w_puzz2", "s", {2, 4, 1, 3}, "gap15", "open2", nullptr, "panel1.obj1", 3, 100, false},
     {"clrpuzz3", 5, "w_clrpuzz3", "s", {1, 3, 2, 4}, "gap16", "open3", "zoom8", nullptr, 0, 100, false},
     {"puzz5", 5, "w_puzz5", "s", {8, 6, 4, 2}, "gap18", "open5", "zoom19", nullptr, 0, 100, false},
     {"agepuz1", 6, "w_agepuz1", "s", {2, 10, 3, 2}, "gap", "open1", "zoom3", nullptr, 0, 100, false},

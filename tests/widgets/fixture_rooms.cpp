@@ -73,8 +73,8 @@ Level level(int n) {
         case 5: {
             Level l{room::G5,
                     15,
-                    named({"gap14", "gap15", "gap16", "gap18", "gap4", "gap17", "gap22", "open1", "open3",
-                           "open4", "open5", "open6"}),
+                    named({"gap14", "gap15", "gap16", "gap18", "gap4", "gap17", "gap22", "open1", "open2",
+                           "open3", "open4", "open5", "open6"}),
                     {}};
             add(l.flags, room::flagRange("th", 1, 15));
             return l;

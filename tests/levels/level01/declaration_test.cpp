@@ -1,5 +1,5 @@
-// Level 1's tables against its scene data, and the art's promise that whatever waits out of sight
-// lies outside the stage while everything the player needs stays pressable.
+// The art's promise for level 1: whatever waits out of sight lies outside the stage while everything the
+// player needs stays pressable (its tables' names are checked with every built level's).
 #include <gtest/gtest.h>
 
 #include "levels/level01/clips.h"
@@ -14,12 +14,6 @@ namespace {
 bool offStage(const engine::Clip& c, const engine::StageSettings& stage) {
     const engine::Rect r = c.stageBounds();
     return r.right() <= 0 || r.bottom() <= 0 || r.left >= stage.width || r.top >= stage.height;
-}
-
-TEST_F(Level1Test, TablesNameOnlyDeclaredFlagsAndExistingChildren) {
-    const std::vector<room::NamedProp> props = allClips();
-    for (const std::string& problem : room::checkNames(room::G1, roomSetup(), "escLevel1", props, library))
-        ADD_FAILURE() << problem;
 }
 
 TEST_F(Level1Test, WhatWaitsOutOfSightLiesOutsideTheStage) {

@@ -1,5 +1,5 @@
-// Every flag, view label, hook and child that level 2's tables and clips name is declared by the room and
-// stands in the scene data where it is used, and every clip symbol of the scene has its class.
+// Every clip symbol of level 2's scene has its class (the tables' names are checked for every built level
+// by tests/levels/built_levels_test.cpp).
 #include <gtest/gtest.h>
 
 #include "engine/runtime.h"
@@ -14,15 +14,6 @@
 
 namespace levels::level02::test {
 namespace {
-
-TEST(Level2Names, TablesAndClipsMatchTheDeclarationsAndTheScene) {
-    engine::SceneLibrary library;
-    engine::LoadResult r = engine::loadSceneFiles(sceneFiles(), library);
-    ASSERT_TRUE(r.ok()) << r.errors.front();
-    const std::vector<room::NamedProp> clips = declaredClips();
-    for (const std::string& problem : room::checkNames(room::G2, roomSetup(), "escLevel2", clips, library))
-        ADD_FAILURE() << problem;
-}
 
 // The placeholder art's own symbols start with "L2", the item carriers with "invobj"; every other symbol
 // of the level's scene file is a clip that needs its class, and every class its symbol.

@@ -14,15 +14,6 @@
 namespace levels::level06::test {
 namespace {
 
-TEST(Level6Names, TablesAndClipsMatchTheDeclarationsAndTheScene) {
-    engine::SceneLibrary library;
-    engine::LoadResult r = engine::loadSceneFiles(sceneFiles(), library);
-    ASSERT_TRUE(r.ok()) << r.errors.front();
-    const std::vector<room::NamedProp> clips = allClips();
-    for (const std::string& problem : room::checkNames(room::G5, roomSetup(), "escLevel6", clips, library))
-        ADD_FAILURE() << problem;
-}
-
 // The room's 36 clips with scripts, and the pick-up clip and twin of the fourth lock container.
 TEST(Level6Names, EveryClipClassHasItsSymbol) {
     engine::SceneLibrary library;

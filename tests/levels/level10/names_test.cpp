@@ -1,5 +1,5 @@
-// Every flag, view label, hook and child that level 10's tables and clips name is declared by the room
-// and stands in the scene data where it is used.
+// Level 10's clip classes and their symbols (the tables' names are checked for every built level by
+// tests/levels/built_levels_test.cpp).
 #include <gtest/gtest.h>
 
 #include "engine/scene.h"
@@ -11,15 +11,6 @@
 
 namespace levels::level10::test {
 namespace {
-
-TEST(Level10Names, TablesAndClipsMatchTheDeclarationsAndTheScene) {
-    engine::SceneLibrary library;
-    engine::LoadResult r = engine::loadSceneFiles(sceneFiles(), library);
-    ASSERT_TRUE(r.ok()) << r.errors.front();
-    const std::vector<room::NamedProp> clips = allClips();
-    for (const std::string& problem : room::checkNames(room::G10, roomSetup(), "escLevel10", clips, library))
-        ADD_FAILURE() << problem;
-}
 
 TEST(Level10Names, EveryClipClassHasItsSymbol) {
     engine::SceneLibrary library;

@@ -1,0 +1,74 @@
+// What holds for every built level, whichever folder it comes from: its tables and clips name only what
+// its room declares and its scene data holds, every clip class has its symbol, and at its start every
+// view offers only what a player can press and keeps out of sight what it parks.
+#include <gtest/gtest.h>
+
+#include "engine/scene.h"
+#include "levels/levels.h"
+#include "room/name_check.h"
+#include "tests/levels/level_fixture.h"
+#include "tests/room/pressables.h"
+
+namespace levels::test {
+namespace {
+
+std::vector<std::size_t> everyLevel() {
+    std::vector<std::size_t> indices(builtInLevels().size());
+    for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = i;
+    return indices;
+}
+
+const room::LevelEntry& entryAt(std::size_t i) { return builtInLevels().at(i); }
+
+class BuiltLevel : public ::testing::TestWithParam<std::size_t> {
+  protected:
+    const room::LevelEntry& entry() const { return entryAt(GetParam()); }
+    static const engine::SceneLibrary& library() {
+        static const engine::SceneLibrary* loaded = [] {
+            auto* l = new engine::SceneLibrary;
+            engine::LoadResult r = engine::loadSceneFiles(sceneFiles(), *l);
+            EXPECT_TRUE(r.ok()) << (r.errors.empty() ? "" : r.errors.front());
+            return l;
+        }();
+        return *loaded;
+    }
+};
+
+TEST_P(BuiltLevel, TablesAndClipsMatchTheDeclarationsAndTheScene) {
+    const std::vector<room::NamedProp> clips =
+        entry().clips ? entry().clips() : std::vector<room::NamedProp>{};
+    for (const std::string& problem :
+         room::checkNames(*entry().generation, entry().declaration(), entry().symbol, clips, library()))
+        ADD_FAILURE() << problem;
+}
+
+TEST_P(BuiltLevel, EveryClassItRegistersHasItsSymbol) {
+    engine::SymbolRegistry registry;
+    room::registerLevel(registry, entry());
+    for (const auto& [name, factory] : registry.all()) EXPECT_NE(library().find(name), nullptr) << name;
+}
+
+class BuiltLevelAtItsStart : public LevelTest, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(BuiltLevelAtItsStart, EveryViewOffersOnlyWhatCanBePressedAndParksTheRest) {
+    bootGame();
+    startLevel(levelOf(entryAt(GetParam())));
+    for (const room::View& v : room().setup().views) {
+        room().gotoView(v.label);
+        advance(300);  // the widgets' controls are wired by then
+        for (const std::string& p : room::test::unpressable(runtime(), room()))
+            ADD_FAILURE() << v.label << ": " << p;
+        for (const std::string& p : room::test::notParked(runtime(), room()))
+            ADD_FAILURE() << v.label << ": " << p;
+    }
+}
+
+std::string levelName(const ::testing::TestParamInfo<std::size_t>& info) {
+    return entryAt(info.param).symbol;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BuiltLevel, ::testing::ValuesIn(everyLevel()), levelName);
+INSTANTIATE_TEST_SUITE_P(Levels, BuiltLevelAtItsStart, ::testing::ValuesIn(everyLevel()), levelName);
+
+}  // namespace
+}  // namespace levels::test
