@@ -104,7 +104,7 @@ TEST_F(Painted, WhatTakesAPressNowIsRaisedAndWhatTakesNoneIsFlat) {
     button.mouseEnabled = false;
     EXPECT_EQ(relief(button), Relief::Flat) << "a clip presses cannot hit takes none";
     button.mouseEnabled = true;
-    button.offAll(engine::Event::Down);
+    button.off(engine::Event::Down, "press");
     EXPECT_EQ(relief(button), Relief::Flat) << "as the game unwires it";
 }
 
