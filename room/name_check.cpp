@@ -105,7 +105,13 @@ class Checker {
     // a taken flag of that stack's family.
     void takenFlagOf(std::string_view thing, NameUse& use, const std::string& where,
                      const std::string& pickup = {}) {
-        auto n = thingNumber(thing);
+        const Stackable* stack = nullptr;
+        for (const Stackable& s : setup_.stackables)
+            if (!pickup.empty() && s.key == pickup) stack = &s;
+        std::size_t dot = thing.rfind('.');
+        auto n = stack ? stack->thingNumber(gen_.thing,
+                                            dot == std::string_view::npos ? thing : thing.substr(dot + 1))
+                       : thingNumber(thing);
         if (!n) {
             report(where, "'" + std::string(thing) + "' is not named like a thing");
             return;

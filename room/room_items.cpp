@@ -39,7 +39,7 @@ void Room::takeItem(int item) {
 bool Room::canStore(int item) const { return inventory_.slotOf(item) || inventory_.hasFreeSlot(); }
 
 void Room::pickUpStacked(const Stackable& stack, engine::Clip& thing) {
-    auto n = gen_.thing.parse(thing.name());
+    auto n = stack.thingNumber(gen_.thing, thing.name());
     const std::string taken = n ? stack.takenPrefix + std::to_string(*n) : std::string();
     if (!n || !flags_.declared(taken)) {
         runtime().diagnostics().error(symbol().name + ": '" + thing.name() + "' is no thing of " + stack.key);

@@ -164,7 +164,8 @@ void Room::wireTarget(engine::Clip& target, std::optional<engine::Event> press) 
 
 void Room::wireThing(engine::Clip& thing, bool hideTaken, std::optional<engine::Event> press,
                      std::string_view pickup) {
-    auto n = gen_.thing.parse(thing.name());
+    const Stackable* stack = pickup.empty() ? nullptr : stackPickup(pickup);
+    auto n = stack ? stack->thingNumber(gen_.thing, thing.name()) : gen_.thing.parse(thing.name());
     if (!n) {
         runtime().diagnostics().error(symbol().name + ": '" + thing.path() + "' is not named like a thing");
         return;
@@ -178,7 +179,6 @@ void Room::wireThing(engine::Clip& thing, bool hideTaken, std::optional<engine::
             if (Room* r = roomOf(*e.currentTarget)) r->pickUpItem(*e.currentTarget);
         });
     } else {
-        const Stackable* stack = stackPickup(pickup);
         if (!stack) {
             runtime().diagnostics().error(symbol().name + ": no pick-up '" + std::string(pickup) + "'");
             return;

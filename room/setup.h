@@ -15,6 +15,7 @@
 #include "room/actions.h"
 #include "room/generation.h"
 #include "room/level_flags.h"
+#include "room/name_pattern.h"
 
 namespace room {
 
@@ -167,9 +168,15 @@ struct Stackable {
     std::string counter{};
     std::string key{};
     std::string takenPrefix{};
+    // Its own pick-up's things are named thingPrefix + N (level 13's wheels5); empty: like the room's.
+    std::string thingPrefix{};
     int fullAt = 0;
     std::string full{};
     std::vector<Rule> then{};
+
+    std::optional<int> thingNumber(const NamePattern& roomThings, std::string_view name) const {
+        return thingPrefix.empty() ? roomThings.parse(name) : NamePattern{thingPrefix}.parse(name);
+    }
 };
 
 // Steps that one item's pick-up takes of its own, after its taken flag is set and before it is stored.

@@ -6,9 +6,11 @@ namespace levels::level10 {
 
 using namespace room;
 
+NamedProp chartClue() { return {"gtry_4452", {{ClueToggle{1, "clues", {}, "ph2", {toFrame(2)}}}}}; }
+
 std::vector<NamedProp> panelClips() {
     return {
-        {"gtry_4452", {{ClueToggle{1, "clues", {}, "ph2", {toFrame(2)}}}}},
+        chartClue(),
         // The lid shows the lock (frame 2); the lock, once solved, opens the box on frame 3.
         {"ju8_4455", {{ClueToggle{1, "boxx1", {}, "ph8", {toFrame(2)}}, PickupClip{3, {"object14"}, true}}}},
         {"_7i_4463",

@@ -1,0 +1,24 @@
+// The declaration of level 11's room, table by table: its flags, its views with their restore rules,
+// and its items (use rules, inspection panels, release hooks).
+#pragma once
+
+#include <vector>
+
+#include "room/level_flags.h"
+#include "room/setup.h"
+
+namespace levels::level11 {
+
+inline constexpr int kLevel = 11;
+inline constexpr int kItems = 15;
+
+std::vector<room::FlagDecl> flags();
+std::vector<room::View> views();
+std::vector<room::UseRule> useRules();
+std::vector<room::Panel> panels();
+std::vector<room::Hook> hooks();
+
+// All of the above, as the room is built from it.
+room::RoomSetup roomSetup();
+
+}  // namespace levels::level11

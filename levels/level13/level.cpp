@@ -1,0 +1,26 @@
+// Level 13: the last generation-10 room, built entirely from its declaration; its finish ends the
+// built-in game on the totals page.
+#include "levels/level13/clips.h"
+#include "levels/level13/setup.h"
+#include "room/level_entry.h"
+
+namespace levels::level13 {
+
+room::RoomSetup roomSetup() {
+    return {
+        .level = kLevel,
+        .items = kItems,
+        .flags = flags(),
+        .views = views(),
+        .useRules = useRules(),
+        .panels = panels(),
+        .hooks = hooks(),
+        .stackables = stackables(),
+    };
+}
+
+room::LevelEntry entry() {
+    return {.symbol = "escLevel13", .generation = &room::G10, .declaration = roomSetup, .clips = allClips};
+}
+
+}  // namespace levels::level13
