@@ -14,6 +14,8 @@ room::RoomSetup roomSetup() {
         .useRules = useRules(),
         .panels = panels(),
         .hooks = hooks(),
+        .props = propStates(),
+        .clearsHighlightsEveryStart = true,
     };
 }
 
