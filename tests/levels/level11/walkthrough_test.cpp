@@ -1,0 +1,22 @@
+// Plays level 11's walkthrough line by line, looking at every step of the road as a player sees it; on the
+// way from the tile to the level-complete page the interstitial advert is called once by each of the five
+// locks and once by the key in the door.
+#include <gtest/gtest.h>
+
+#include "tests/levels/level_fixture.h"
+#include "tests/levels/walkthrough_check.h"
+
+namespace levels::level11::test {
+namespace {
+
+TEST(Level11Walkthrough, EveryStepOfTheRoadCanBePlayedAsItIsSeen) {
+    const levels::test::WalkthroughRun run =
+        levels::test::playWalkthrough(LEVEL11_WALKTHROUGH, levels::test::sceneFiles());
+    for (const std::string& p : run.problems) ADD_FAILURE() << p;
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.screen, "escapepage");
+    EXPECT_EQ(run.interstitials, 6);
+}
+
+}  // namespace
+}  // namespace levels::level11::test
