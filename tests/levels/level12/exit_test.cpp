@@ -1,6 +1,8 @@
 // Level 12's way out: 1400 ms from the door key's use to the level-complete page, the blocker up all the
 // while, the back button and the options button gone from the end frame on, no press changing anything;
 // and the options panel opened during the door and closed on the complete page leaves no clock running.
+#include <stdexcept>
+
 #include "tests/levels/level12/level12_fixture.h"
 
 namespace levels::level12::test {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <numbers>
 
 namespace levels::level12::test {
 
@@ -108,7 +109,7 @@ void Level12Test::turnClock(const std::string& clock) {
     runtime().pointerDown(from);
     // Round the marks from the top, clockwise, at their radius, past the finish and back to the top.
     for (int degrees = -90; degrees <= 300; degrees += 10) {
-        const double r = degrees * M_PI / 180;
+        const double r = degrees * std::numbers::pi / 180;
         const engine::Point p = c.localToGlobal({80 * std::cos(r), 80 * std::sin(r)});
         runtime().pointerMove(p);
     }

@@ -2,6 +2,8 @@
 // only their own flags, and the second to finish brings the room back; the tiles and the needles take
 // presses as soon as they stand; a lock left before its result moves the room nowhere and is there to
 // be solved again.
+#include <typeinfo>
+
 #include "tests/levels/level12/level12_fixture.h"
 
 namespace levels::level12::test {
