@@ -8,6 +8,7 @@ using namespace room;
 
 std::vector<UseRule> useRules() {
     return {
+        // The keyhole of "s4" is a clip of its own, apart from the picture's state: the rule turns the key.
         {.item = 1, .target = "hitobj1", .sets = "use1", .effects = {propTo("scinarry", 2)}},
         {.item = 3, .target = "hitobj2", .sets = "use2"},
         {.item = 2,
