@@ -102,17 +102,18 @@ void Level12Test::setDials(const std::string& lock, const std::vector<int>& targ
 }
 
 void Level12Test::turnClock(const std::string& clock) {
+    // Round the marks from the top, clockwise, at their radius, past the finish and back to the top. The
+    // path is worked out first: the last turn of the pair takes the room, and the clock, away.
     engine::Clip& c = clip(clock);
-    engine::Clip& needle = clip(clock + ".bigneedle1");
-    const engine::Point from = centreOf(needle);
-    runtime().pointerMove(from);
-    runtime().pointerDown(from);
-    // Round the marks from the top, clockwise, at their radius, past the finish and back to the top.
+    std::vector<engine::Point> path;
     for (int degrees = -90; degrees <= 300; degrees += 10) {
         const double r = degrees * std::numbers::pi / 180;
-        const engine::Point p = c.localToGlobal({80 * std::cos(r), 80 * std::sin(r)});
-        runtime().pointerMove(p);
+        path.push_back(c.localToGlobal({80 * std::cos(r), 80 * std::sin(r)}));
     }
+    const engine::Point from = centreOf(clip(clock + ".bigneedle1"));
+    runtime().pointerMove(from);
+    runtime().pointerDown(from);
+    for (const engine::Point& p : path) runtime().pointerMove(p);
     runtime().pointerUp(from);
 }
 
