@@ -4,6 +4,7 @@
 #include "levels/level12/clips.h"
 
 #include "levels/level11/clips.h"
+#include "room/lists.h"
 
 namespace levels::level12 {
 
@@ -85,10 +86,6 @@ std::vector<NamedProp> viewClips() {
     };
 }
 
-std::vector<NamedProp> allClips() {
-    std::vector<NamedProp> all = viewClips();
-    for (NamedProp& p : panelClips()) all.push_back(std::move(p));
-    return all;
-}
+std::vector<NamedProp> allClips() { return join<NamedProp>({viewClips(), panelClips()}); }
 
 }  // namespace levels::level12

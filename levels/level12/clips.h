@@ -1,4 +1,4 @@
-// Level 11's scene clips as declarations of their behaviours: those of the views and those that live in
+// Level 12's scene clips as declarations of their behaviours: those of the views and those that live in
 // the inspection panels.
 #pragma once
 

@@ -1,4 +1,5 @@
-// Level 12's items: the eight use rules, the six inspection panels and the three release hooks.
+// Level 12's items: the eight use rules, the six inspection panels and the three release hooks. A rule
+// that only puts its prop in its used state leaves that to the prop's state (views.cpp).
 #include "levels/level12/setup.h"
 
 namespace levels::level12 {
@@ -7,8 +8,9 @@ using namespace room;
 
 std::vector<UseRule> useRules() {
     return {
+        // The keyhole of "s4" is a clip of its own, apart from the picture's state: the rule turns the key.
         {.item = 1, .target = "hitobj1", .sets = "use1", .effects = {propTo("scinarry", 2)}},
-        {.item = 3, .target = "hitobj2", .sets = "use2", .effects = {propTo("radio", 2)}},
+        {.item = 3, .target = "hitobj2", .sets = "use2"},
         {.item = 2,
          .target = "hitobj3",
          .sets = "use3",
@@ -17,7 +19,7 @@ std::vector<UseRule> useRules() {
          .target = "hitobj4",
          .sets = "use4",
          .effects = {showBlocker(), propTo("panel3_mc.books", 2)}},
-        {.item = 8, .target = "hitobj5", .sets = "use5", .effects = {propTo("tv", 2)}},
+        {.item = 8, .target = "hitobj5", .sets = "use5"},
         // The rope's next frame no longer shows its target.
         {.item = 12,
          .target = "hitobj6",

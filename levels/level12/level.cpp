@@ -14,6 +14,14 @@ room::RoomSetup roomSetup() {
         .useRules = useRules(),
         .panels = panels(),
         .hooks = hooks(),
+        .props = propStates(),
+        // Where level 12 departs from its generation: its panels slide in from the left in half a second
+        // and leave off the right edge.
+        .panelMotion = room::PanelMotion{.from = engine::Point{-737.65, 309.95},
+                                         .in = {527.35, 309.95},
+                                         .inSeconds = 0.5,
+                                         .out = {1815.35, 309.95},
+                                         .outSeconds = 0.5},
     };
 }
 

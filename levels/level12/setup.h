@@ -14,6 +14,7 @@ inline constexpr int kItems = 14;
 
 std::vector<room::FlagDecl> flags();
 std::vector<room::View> views();
+std::vector<room::PropState> propStates();
 std::vector<room::UseRule> useRules();
 std::vector<room::Panel> panels();
 std::vector<room::Hook> hooks();

@@ -1,22 +1,38 @@
-// Level 11 on the real shell, framework and widgets, with recording fakes and virtual time.
+// Level 12 in the whole game, played through real taps: the player's moves the level's tests are written
+// in, and the flags that stand for the road travelled so far where a test starts further on.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "tests/room/room_fixture.h"
+#include "tests/levels/level_fixture.h"
 
 namespace levels::level12::test {
 
-// Every scene file the game loads, in load order.
-std::vector<std::string> sceneFiles();
-
-class Level12Test : public room::test::RoomTest {
+class Level12Test : public levels::test::LevelTest {
   protected:
-    Level12Test();
+    // Boots the game (the tiles' deal fixed) and starts level 12 through the level host.
+    void start();
+    // The flags of the road up to a point, set at once: what a test needs and does not play itself.
+    void given(const std::vector<std::string>& flags);
+    // Items taken on that road, stored in the bar as a pick-up stores them.
+    void inBar(const std::vector<int>& items);
 
-    // Through the level host, with level 12 chosen; returns once the room has started.
-    void startLevel();
+    // Back to the wall and on to `label` by the hotspots and jumps a player would press.
+    void visit(const std::string& label);
+    void back();
+    void select(int item);
+    void use(int item, const std::string& target);
+    void take(const std::string& thing);
+    // Opens an item's panel and lets it come in; closes it and lets it go out.
+    void openPanel(int item);
+    void closePanel(int panel);
+    // Sets a dial lock's dials to `targets` once its dials take presses.
+    void setDials(const std::string& lock, const std::vector<int>& targets);
+    // Drags a clock's needle once round its marks.
+    void turnClock(const std::string& clock);
+
+    engine::Millis tick() const { return runtime().tickInterval(); }
 };
 
 }  // namespace levels::level12::test
