@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/clip.h"
+#include "room/lists.h"
 #include "room/room.h"
 
 namespace levels::level13 {
@@ -24,11 +25,6 @@ std::vector<Behaviour> opening(int last) {
     for (int f = 2; f < last; ++f) b.push_back(TimedSequence{f, 300, {toFrame(f + 1)}, true});
     b.push_back(OnFrame{last, {hideBlocker()}});
     return b;
-}
-
-std::vector<Behaviour> operator+(std::vector<Behaviour> a, const std::vector<Behaviour>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 struct Holder {
@@ -75,10 +71,9 @@ std::vector<NamedProp> viewClips() {
         holder(kHolders[1], 3),
         holder(kHolders[2], 3),
 
-        prop("tyh_4069", opening(4) + std::vector<Behaviour>{PickupClip{4, {"object4"}, true}}),
-        prop("h6yru_4074", opening(4) + std::vector<Behaviour>{PickupClip{4, {"wheels7"}, true, "addfun1"}}),
-        prop("r454y6t_4087",
-             opening(3) + std::vector<Behaviour>{PickupClip{4, {"object11", "object12"}, true}}),
+        prop("tyh_4069", join<Behaviour>({opening(4), {PickupClip{4, {"object4"}, true}}})),
+        prop("h6yru_4074", join<Behaviour>({opening(4), {PickupClip{4, {"wheels7"}, true, "addfun1"}}})),
+        prop("r454y6t_4087", join<Behaviour>({opening(3), {PickupClip{4, {"object11", "object12"}, true}}})),
         prop("kicopy3_4085",
              {
                  OnFrame{3, {showBlocker(), lightsOn()}},
@@ -87,7 +82,7 @@ std::vector<NamedProp> viewClips() {
                  PickupClip{4, {"object9"}, true},
                  OnFrame{4, {hideBlocker()}},
              }),
-        prop("hr6uy_4076", opening(3) + std::vector<Behaviour>{ViewJump{3, "zoomno", "s43"}}),
+        prop("hr6uy_4076", join<Behaviour>({opening(3), {ViewJump{3, "zoomno", "s43"}}})),
         prop("j768_4080", {PickupClip{2, {"wheels5"}, true, "addfun1"}, PickupClip{2, {"object6"}, true}}),
         prop("yikyu_4090", {PickupClip{3, {"object13"}, true}}),
 

@@ -16,6 +16,14 @@ room::RoomSetup roomSetup() {
         .panels = panels(),
         .hooks = hooks(),
         .stackables = stackables(),
+        .props = propStates(),
+        // Where level 13 departs from its generation: its panels come in from the left in half a second
+        // and leave to the right.
+        .panelMotion = room::PanelMotion{.from = {{-737.65, 309.95}},
+                                         .in = {527.35, 309.95},
+                                         .inSeconds = 0.5,
+                                         .out = {1815.35, 309.95},
+                                         .outSeconds = 0.5},
     };
 }
 

@@ -1,5 +1,5 @@
-// The declaration of level 13's room, table by table: its flags, its views with their restore rules,
-// and its items (use rules, inspection panels, release hooks).
+// The declaration of level 13's room, table by table: its flags, its views, the props' states, and its
+// items (use rules, inspection panels, release hooks).
 #pragma once
 
 #include <vector>
@@ -15,6 +15,7 @@ inline constexpr int kItems = 13;
 
 std::vector<room::FlagDecl> flags();
 std::vector<room::View> views();
+std::vector<room::PropState> propStates();
 std::vector<room::UseRule> useRules();
 std::vector<room::Panel> panels();
 std::vector<room::Hook> hooks();

@@ -81,9 +81,17 @@ class RoomParts {
             if (p->x != out.x || p->y != out.y) return true;
         return false;
     }
+    // The room's input blocker is up, or something else covers the whole stage above all the room holds
+    // (a widget's own blocker while it finishes).
     bool blocked() const {
         engine::Clip* b = gen_.blocker.empty() ? nullptr : room_.find(std::string(gen_.blocker));
-        return b && b->shownOnStage();
+        if (b && b->shownOnStage()) return true;
+        if (room_.children().empty()) return false;
+        const engine::Clip& top = *room_.children().back();
+        const engine::Rect stage = stageRect(runtime_), covered = top.stageBounds();
+        return top.shownOnStage() && top.mouseEnabled && covered.left <= stage.left &&
+               covered.top <= stage.top && covered.right() >= stage.right() &&
+               covered.bottom() >= stage.bottom();
     }
 
   private:

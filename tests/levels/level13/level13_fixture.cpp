@@ -1,19 +1,35 @@
 #include "tests/levels/level13/level13_fixture.h"
 
+#include <gtest/gtest.h>
+
 namespace levels::level13::test {
 
-// Level 10's file holds the chart clue, whose class this room places too.
-std::vector<std::string> sceneFiles() {
-    return {app::test::sceneFile("shell.json"), app::test::sceneFile("widgets.json"),
-            app::test::sceneFile("level10.json"), app::test::sceneFile("level13.json")};
+void Level13Test::setFlags(std::initializer_list<const char*> names) {
+    for (const char* n : names) room().setFlag(n);
 }
 
-Level13Test::Level13Test() { boot(sceneFiles(), {}, 7); }
+void Level13Test::select(int item) { ASSERT_TRUE(tap("inventory.obj" + std::to_string(item))); }
 
-void Level13Test::startLevel() {
-    enterLevel(13);
-    advance(1);  // the wall's 0 ms delay before the start
-    ASSERT_TRUE(room().started());
+void Level13Test::use(int item, const std::string& target) {
+    select(item);
+    ASSERT_TRUE(tap(target));
+}
+
+void Level13Test::openPanel(int item) {
+    select(item);
+    advance(500);
+}
+
+void Level13Test::closePanel(int panel) {
+    ASSERT_TRUE(tap("panel" + std::to_string(panel) + "_mc.close" + std::to_string(panel)));
+    advance(500);
+}
+
+void Level13Test::visit(const std::string& label) {
+    if (view() == "bg1") room().gotoView("s1");  // a goto to the frame shown would not enter it again
+    room().gotoView("bg1");
+    advance(1);
+    if (label != "bg1") room().gotoView(label);
 }
 
 }  // namespace levels::level13::test

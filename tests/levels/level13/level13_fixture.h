@@ -1,22 +1,29 @@
-// Level 11 on the real shell, framework and widgets, with recording fakes and virtual time.
+// Level 13 in the whole game, started through the level host, with a few steps of its road said once.
 #pragma once
 
+#include <initializer_list>
+#include <optional>
 #include <string>
-#include <vector>
 
-#include "tests/room/room_fixture.h"
+#include "tests/levels/level_fixture.h"
 
 namespace levels::level13::test {
 
-// Every scene file the game loads, in load order.
-std::vector<std::string> sceneFiles();
-
-class Level13Test : public room::test::RoomTest {
+class Level13Test : public levels::test::LevelTest {
   protected:
-    Level13Test();
+    Level13Test() { bootGame(); }
 
-    // Through the level host, with level 13 chosen; returns once the room has started.
-    void startLevel();
+    void start() { startLevel(13); }
+    void setFlags(std::initializer_list<const char*> names);
+    // Selects the item in the bar through a tap on it.
+    void select(int item);
+    void use(int item, const std::string& target);
+    // A panel item's tap, and the panel's slide in; a tap on its close button, and the slide out.
+    void openPanel(int item);
+    void closePanel(int panel);
+    std::optional<int> slotOf(int item) { return room().inventory().slotOf(item); }
+    // The wall, then the view, the way the hotspots and jumps lead (every entry runs its script).
+    void visit(const std::string& label);
 };
 
 }  // namespace levels::level13::test

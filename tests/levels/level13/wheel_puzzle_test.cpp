@@ -8,9 +8,9 @@ namespace levels::level13::test {
 namespace {
 
 TEST_F(Level13Test, TheBlockerStaysUpWhileAnyWheelHolderStillTurns) {
-    startLevel();
+    start();
     for (const char* f : {"use6", "use7", "use8", "ph6"}) room().setFlag(f);
-    room().gotoView("s17");
+    visit("s17");
     ASSERT_EQ(frame("wheelpuzz"), 2);
     advance(300);
     const std::string puzzle = "wheelpuzz.colorspuz.";
