@@ -108,6 +108,9 @@ void performOne(const Action& a, ActionContext& c) {
         case K::EmptySlot:
             c.room.emptySlot(a.item);
             break;
+        case K::PanelOut:
+            c.room.sendPanelOut(a.item);
+            break;
         case K::AfterOnRoom:
             performOnRoomLater(a.value, a.then, c);
             break;
@@ -126,7 +129,7 @@ void performOne(const Action& a, ActionContext& c) {
             break;
         }
         case K::If:
-            if (a.when.holds(c.room.flags())) perform(a.then, c);
+            perform(a.when.holds(c.room.flags()) ? a.then : a.otherwise, c);
             break;
         case K::Custom:
             if (a.fn) a.fn(c);
@@ -169,10 +172,12 @@ Action afterOnRoom(engine::Millis ms, std::vector<Action> then) {
     a.then = std::move(then);
     return a;
 }
-Action onlyIf(Condition when, std::vector<Action> then) {
+Action panelOut(int item) { return forItem(K::PanelOut, item); }
+Action onlyIf(Condition when, std::vector<Action> then, std::vector<Action> otherwise) {
     Action a = make(K::If, Scope::Room, {});
     a.when = std::move(when);
     a.then = std::move(then);
+    a.otherwise = std::move(otherwise);
     return a;
 }
 Action custom(std::function<void(ActionContext&)> fn, NameUse uses) {
@@ -222,6 +227,7 @@ void collect(const std::vector<Action>& actions, NameUse& use) {
             case K::HideItem:
             case K::RemoveItem:
             case K::EmptySlot:
+            case K::PanelOut:
                 use.items.insert(a.item);
                 break;
             case K::Custom:
@@ -237,6 +243,7 @@ void collect(const std::vector<Action>& actions, NameUse& use) {
         }
         collect(a.when, use);
         collect(a.then, use);
+        collect(a.otherwise, use);
     }
 }
 

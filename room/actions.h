@@ -72,6 +72,7 @@ struct Action {
         After,
         AfterOnRoom,
         If,
+        PanelOut,
         Custom
     };
     Kind kind{};
@@ -81,6 +82,7 @@ struct Action {
     int item = 0;
     Condition when{};
     std::vector<Action> then{};
+    std::vector<Action> otherwise{};  // If: the steps while the condition fails
     std::function<void(ActionContext&)> fn{};
     NameUse uses{};  // what a custom step names
 };
@@ -118,7 +120,10 @@ Action after(engine::Millis ms, std::vector<Action> then);  // a delay owned by 
 // A delay owned by the room: it outlives the view of the clip that runs it. Its steps then address the
 // clip while it is still on the stage; once it has gone, only the steps that do not address it run.
 Action afterOnRoom(engine::Millis ms, std::vector<Action> then);
-Action onlyIf(Condition when, std::vector<Action> then);
+Action onlyIf(Condition when, std::vector<Action> then, std::vector<Action> otherwise = {});
+// The item's panel slides out as at its close and counts as closed; its close steps do not run, and the
+// flags stay as they are.
+Action panelOut(int item);
 Action custom(std::function<void(ActionContext&)> fn, NameUse uses = {});
 
 void perform(const std::vector<Action>& actions, ActionContext& context);

@@ -11,6 +11,26 @@ constexpr PressEvents allClick{Event::Click, Event::Click, Event::Click,
 constexpr PressEvents downClickClose{Event::Down, Event::Down,  Event::Down,
                                      Event::Down, Event::Click, Event::Down};
 constexpr PressEvents allDown{Event::Down, Event::Down, Event::Down, Event::Down, Event::Down, Event::Down};
+// Level 4 presses down on its walls, buttons, things, items, dials and arrows, and clicks its close-ups'
+// hotspots, its use targets and its close buttons.
+constexpr PressEvents level4Presses{.buttons = Event::Down,
+                                    .select = Event::Down,
+                                    .pickup = Event::Down,
+                                    .target = Event::Click,
+                                    .close = Event::Click,
+                                    .paging = Event::Down,
+                                    .jumps = Event::Click};
+// Levels 5 to 8: hotspots, back, things, items, targets and puzzle controls on press-down; the buttons
+// that lead to a deeper view, the views' other buttons and the scene clips' buttons on a click.
+constexpr PressEvents downClickButtons{.buttons = Event::Down,
+                                       .select = Event::Down,
+                                       .pickup = Event::Down,
+                                       .target = Event::Down,
+                                       .close = Event::Click,
+                                       .paging = Event::Down,
+                                       .jumps = Event::Click,
+                                       .viewButtons = Event::Click,
+                                       .clipButtons = Event::Click};
 
 constexpr engine::Glow glow(double alpha, double blurX, double blurY, double strength, int quality) {
     return {.color = 0xFFFFFF,
@@ -136,7 +156,7 @@ const Generation G3{
     .carrier = Carrier::Hidden,
     .carrierPrefix = "inobj",
     .freeSlotScan = 25,
-    .compaction = {CompactionForm::OnePass, 1, 30, 25},
+    .compaction = {CompactionForm::OnePass, 1, 30, 25, 25},
     .compactName = "moveinvantory",
     .paging = &pagingC,
     .pageNextKey = "nextInvFunc",
@@ -149,7 +169,7 @@ const Generation G3{
     .itemGlow = glow(5, 5, 5, 5, 5),
     .slotGlow = glow(5, 5, 5, 5, 5),
     .clearItems = 30,
-    .afterTarget = AfterTarget::KeepUnlessFired,
+    .afterTarget = AfterTarget::Keep,
     .panel = {.in = {516.9, 275.45}, .out = {593.45, 1579.75}},
     .panelOpenFlag = "s10",
     .panelBlocker = "stop_mc",
@@ -172,7 +192,7 @@ const Generation G4{
                      {"prev_btn", {"bg2"}, true},
                      {"back_btn", {"bg1", "bg2"}, false}}},
     .viewButtonLevels = LevelSet::all(),
-    .press = downClickClose,
+    .press = level4Presses,
     .bar = "storagedevice",
     .slot = {"pos"},
     .item = {"obj"},
@@ -218,7 +238,7 @@ const Generation G5{
     .backPressSetsAlpha = true,
     .viewButtons = {{{"back_btn", {"bg1"}, false}}},
     .viewButtonLevels = {5, 6, 7},
-    .press = downClickClose,
+    .press = downClickButtons,
     .bar = "storagedevice",
     .slot = {"pos"},
     .item = {"stobj"},

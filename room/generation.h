@@ -27,7 +27,8 @@ enum class Carrier { ItemItself, Hidden, OnRootAtSlot, OnRootAtPointer };
 // A second pick-up of a stackable item: reuse the slot it already holds, or store nothing.
 enum class Stacking { ReuseSlot, Skip };
 
-// After a press on a use target: drop the selection; keep it but clear the glows when a rule fired; keep it.
+// After a press on a use target: drop the selection; keep it but clear the glows when a rule fired; keep
+// it and its glows (only a rule that says so clears them).
 enum class AfterTarget { Drop, KeepUnlessFired, Keep };
 
 // The event each kind of control reacts to. The finer choices among the buttons fall back on `buttons`

@@ -80,7 +80,7 @@ void Inventory::freeSlotOf(int item) {
     }
 }
 
-void Inventory::moveDown(int from, int to) {
+void Inventory::moveItem(int from, int to) {
     Slot& src = slots_[static_cast<std::size_t>(from)];
     Slot& dst = slots_[static_cast<std::size_t>(to)];
     int m = src.objId;
@@ -103,9 +103,11 @@ void Inventory::compact() {
 }
 
 void Inventory::compactOnePass() {
-    for (int k = 1; k < kSlots; ++k) {
-        if (k < gen_.compaction.ruleLimit) runRules(paging_.compaction);
-        if (!taken(k) && taken(k + 1)) moveDown(k + 1, k);
+    const Compaction& c = gen_.compaction;
+    for (int k = 1; k <= kSlots; ++k) {
+        if (k < c.ruleLimit) runRules(paging_.compaction);
+        const int partner = c.sharedPartner != 0 && k >= c.sharedPartner ? c.sharedPartner : k + 1;
+        if (partner != k && partner <= kSlots && !taken(k) && taken(partner)) moveItem(partner, k);
     }
 }
 
@@ -120,7 +122,7 @@ void Inventory::compactPasses() {
         if (j < gen_.compaction.ruleLimit) runRules(paging_.compaction);
         if (j < scanTo) k = j + 1;
         // k can be left over from an earlier pass; only ever move an item down into the gap.
-        if (k > j && k <= kSlots && taken(k) && slot(k).objId != 0) moveDown(k, j);
+        if (k > j && k <= kSlots && taken(k) && slot(k).objId != 0) moveItem(k, j);
     }
 }
 

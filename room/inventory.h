@@ -67,7 +67,7 @@ class Inventory {
     void setArrow(std::string_view arrow, std::string_view cover, bool on, double offAlpha);
     void applyArrows(const PageStep& step);
     void moveSlot(int k, engine::Point p);
-    void moveDown(int from, int to);
+    void moveItem(int from, int to);
     void compactOnePass();
     void compactPasses();
     void layoutNext(int offset);

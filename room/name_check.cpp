@@ -38,6 +38,10 @@ class Checker {
         }
         collectAnywhere(setup_.everyStart);
         collectAnywhere(setup_.onPickup);
+        for (const PickupSteps& p : setup_.pickupSteps) {
+            roomUse_.items.insert(p.item);
+            collectAnywhere(p.then);
+        }
         collectAnywhere(setup_.onSelect);
         for (const std::string& n : setup_.hideAtFirstStart) requireAnywhereOnRoom(n);
         for (const std::string& n : setup_.hideEveryStart) requireAnywhereOnRoom(n);

@@ -54,15 +54,19 @@ struct Paging {
     std::span<const ArrowRule> compaction{};  // run inside compactInventory
 };
 
-// How compactInventory closes a gap: one upward pass (k = 1 to 29, rules only while k < ruleLimit), or
-// `passes` passes that each move the item above the lowest empty slot j (scanning 1 to scanTo) down by
-// one, while j is below scanTo, and run the rules while j is below ruleLimit.
+// How compactInventory closes a gap: one upward pass (k = 1 to 30, rules only while k < ruleLimit), in
+// which an empty slot k takes the item of its partner k + 1, or `passes` passes that each move the item
+// above the lowest empty slot j (scanning 1 to scanTo) down by one, while j is below scanTo, and run the
+// rules while j is below ruleLimit. With `sharedPartner`, the slots above it all take from that one slot
+// instead, so a taken slot there spills upward into the first empty slot above it and nothing above it
+// ever moves down.
 enum class CompactionForm { OnePass, Passes };
 struct Compaction {
     CompactionForm form{};
     int passes = 1;
     int scanTo = 30;
     int ruleLimit = 30;
+    int sharedPartner = 0;
 };
 
 extern const Paging pagingA;   // levels 6 to 8

@@ -83,7 +83,11 @@ class Room : public engine::Clip {
     // left the bar before, or never came). A held item is held no more.
     void emptySlot(int item);
     void clearHighlights();
+    // The item's panel slides out as at its close and no longer counts as open (PanelOut).
+    void sendPanelOut(int item);
     void dropSelection();
+    // Ends the hold and leaves every glow as it is (rooms whose rules let go of an item they keep).
+    void letGo() { held_ = 0; }
     void goBack();
     void startLevel();
     // The end frame of the level's exit clip: lock the room, save progress, score, then finishLevel.
@@ -130,6 +134,7 @@ class Room : public engine::Clip {
     bool mayOpen(const Panel& panel) const;
     void openPanel(const Panel& panel);
     void closePanel(const Panel& panel);
+    void slideOut(const Panel& panel);
     void closeContainer(const Panel& panel);
     // Clears the flag unless an open panel still holds it.
     void releasePanelFlag(const std::string& flag);

@@ -23,6 +23,8 @@ void Room::takeItem(int item) {
     flags_.set(std::string(gen_.takenPrefix) + std::to_string(item));
     ActionContext context{*this, *this};
     perform(setup_.onPickup, context);
+    for (const PickupSteps& steps : setup_.pickupSteps)
+        if (steps.item == item) perform(steps.then, context);
     storeItem(item);
     const auto& skip = setup_.storedWithoutCompaction;
     if (std::find(skip.begin(), skip.end(), item) == skip.end()) compactInventory();
@@ -182,6 +184,7 @@ void Room::useHeldItem(engine::Clip& target) {
 }
 
 void Room::applyRule(const UseRule& rule, engine::Clip& target) {
+    if (rule.clearsHighlights) clearHighlights();
     if (!rule.sets.empty()) flags_.set(rule.sets);
     ActionContext context{*this, *this};
     perform(rule.effects, context);
@@ -249,6 +252,30 @@ void Room::openPanel(const Panel& panel) {
     }
 }
 
+void Room::slideOut(const Panel& panel) {
+    engine::Clip* p = require(panel.panel);
+    if (!p) return;
+    const PanelMotion& m = gen_.panelFor(level());
+    if (m.hideOnClose) {
+        p->visible = false;
+    } else if (m.outSeconds > 0) {
+        p->tween(engine::TweenProp::X, m.out.x, m.outSeconds);
+        p->tween(engine::TweenProp::Y, m.out.y, m.outSeconds);
+    } else {
+        p->setPosition(m.out.x, m.out.y);
+    }
+}
+
+void Room::sendPanelOut(int item) {
+    const Panel* panel = panelFor(item);
+    if (!panel) {
+        runtime().diagnostics().error(symbol().name + ": item " + std::to_string(item) + " has no panel");
+        return;
+    }
+    slideOut(*panel);
+    std::erase_if(openPanels_, [panel](const OpenPanel& open) { return open.panel == panel; });
+}
+
 void Room::releasePanelFlag(const std::string& flag) {
     for (const OpenPanel& open : openPanels_)
         if (std::ranges::find(open.holds, flag) != open.holds.end()) return;
@@ -266,17 +293,7 @@ void Room::closePanel(const Panel& panel) {
     };
     const bool othersOpen = panelOpen();
     if (shell::Mainclass* r = root(); r && !othersOpen) r->ophide().visible = false;
-    if (engine::Clip* p = require(panel.panel)) {
-        const PanelMotion& m = gen_.panelFor(level());
-        if (m.hideOnClose) {
-            p->visible = false;
-        } else if (m.outSeconds > 0) {
-            p->tween(engine::TweenProp::X, m.out.x, m.outSeconds);
-            p->tween(engine::TweenProp::Y, m.out.y, m.outSeconds);
-        } else {
-            p->setPosition(m.out.x, m.out.y);
-        }
-    }
+    slideOut(panel);
     if (gen_.closeDropsSelection) held_ = 0;
     if (!gen_.panelBlocker.empty() && !othersOpen) hideChild(gen_.panelBlocker);
     if (!panel.openFlag.empty()) release(panel.openFlag);

@@ -105,6 +105,8 @@ struct UseRule {
     // The item stays in the bar after the rule (a lace threaded, a battery tried, a bell rung): nothing
     // of the held item is consumed; `alsoConsume` still is.
     bool keepsItem = false;
+    // Clears every glow as it fires, in rooms whose target press leaves the glows alone.
+    bool clearsHighlights = false;
 };
 
 // An item that opens an inspection panel when selected. A container item leaves the bar at the close
@@ -156,6 +158,12 @@ struct Stackable {
     std::vector<Rule> then{};
 };
 
+// Steps that one item's pick-up takes of its own, after its taken flag is set and before it is stored.
+struct PickupSteps {
+    int item{};
+    std::vector<Action> then{};
+};
+
 struct RoomSetup {
     int level = 0;
     int items = 0;
@@ -170,9 +178,10 @@ struct RoomSetup {
     std::vector<Stackable> stackables{};
     std::vector<std::string> hideAtFirstStart{};
     std::vector<std::string> hideEveryStart{};
-    std::vector<Rule> everyStart{};  // after the generation's own start steps
-    std::vector<Rule> onPickup{};    // after the taken flag is set, before the item is stored
-    std::vector<Rule> onSelect{};    // after every selection
+    std::vector<Rule> everyStart{};          // after the generation's own start steps
+    std::vector<Rule> onPickup{};            // after the taken flag is set, before the item is stored
+    std::vector<PickupSteps> pickupSteps{};  // after onPickup
+    std::vector<Rule> onSelect{};            // after every selection
     // Items whose pick-up stores them without the gap closing (and its arrow rules) that follows the
     // others' (level 9's items 3, 6, 13 and 14).
     std::vector<int> storedWithoutCompaction{};

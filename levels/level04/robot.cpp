@@ -44,7 +44,9 @@ constexpr std::array<const char*, 10> kAreas{"f1", "f2", "r6", "tr", "r1", "r2",
 constexpr std::array<const char*, 10> kResetOrder{"f1", "r1", "r2", "f2", "r3", "r4", "r5", "tr", "kl", "r6"};
 constexpr std::array<const char*, 4> kSwitchFlags{"use31", "use32", "use33", "use34"};
 
-// The panel frames on which oj31 is the robot with its sockets, and the one where gball3 is the ball.
+// On the assembly and button frames oj31 is the robot with its sockets, and on the button frame gball3 is
+// the three-frame ball; on the control frame oj31 holds the switches and rlock, and gball3 is the ball that
+// opens rlock.
 constexpr int kAssemblyFrame = 1;
 constexpr int kControlFrame = 5;
 constexpr int kButtonFrame = 6;
@@ -67,11 +69,11 @@ int panelFrame(Room& r) {
 }
 
 // The robot completes once the ten parts, the six buttons (gcout back at 0) and the ball are in.
-std::vector<Action> completionCheck() {
+Action completionCheck() {
     Condition done = allParts();
     done.all.push_back("use26");
     done.none.push_back("gcout");
-    return {onlyIf(done, {propTo(kPanel, 2), interAd()})};
+    return onlyIf(done, {propTo(kPanel, 2), interAd()});
 }
 
 Action countDown(std::string counter) {
@@ -169,34 +171,27 @@ std::vector<UseRule> robotRules() {
     for (const Part& p : kParts) {
         Condition gate;
         if (*p.gate) gate.all.push_back(p.gate);
-        std::vector<Action> effects{showInRoom(panelPath(p.child))};
-        Condition lastPart = allParts();
-        std::vector<Action> finish{propTo(kPanel, 7)};
-        for (Action& a : completionCheck()) finish.push_back(std::move(a));
-        effects.push_back(onlyIf(lastPart, finish));
         rules.push_back({.item = p.item,
                          .target = "hitstobj13",
                          .needs = gate,
                          .sets = p.sets,
-                         .effects = effects,
+                         .effects = {showInRoom(panelPath(p.child)),
+                                     onlyIf(allParts(), {propTo(kPanel, 7), completionCheck()})},
                          .hideTarget = false});
     }
-    for (int socket = 1; socket <= 6; ++socket) {
-        std::vector<Action> effects{countDown("gcout"),
-                                    propTo(panelPath("oj31.r" + std::to_string(socket)), 2)};
-        std::vector<Action> last{removeItem(10)};
-        for (Action& a : completionCheck()) last.push_back(std::move(a));
-        effects.push_back(onlyIf(unless("gcout"), last));
-        rules.push_back({.item = 10,
-                         .target = "hitstobj" + std::to_string(socket + 6),
-                         .needs = when("gcoutvar"),
-                         .sets = "use" + std::to_string(socket + 6),
-                         .effects = effects,
-                         .keepsItem = true});
-    }
-    std::vector<Action> ball{propTo(panelPath("gball3"), 2)};
-    for (Action& a : completionCheck()) ball.push_back(std::move(a));
-    rules.push_back({.item = 6, .target = "hitstobj15", .sets = "use26", .effects = ball});
+    for (int socket = 1; socket <= 6; ++socket)
+        rules.push_back(
+            {.item = 10,
+             .target = "hitstobj" + std::to_string(socket + 6),
+             .needs = when("gcoutvar"),
+             .sets = "use" + std::to_string(socket + 6),
+             .effects = {countDown("gcout"), propTo(panelPath("oj31.r" + std::to_string(socket)), 2),
+                         onlyIf(unless("gcout"), {removeItem(10), completionCheck()})},
+             .keepsItem = true});
+    rules.push_back({.item = 6,
+                     .target = "hitstobj15",
+                     .sets = "use26",
+                     .effects = {propTo(panelPath("gball3"), 2), completionCheck()}});
     rules.push_back({.item = 14,
                      .target = "hitstobj14",
                      .needs = when({"bcoutvar"}, {"use24"}),

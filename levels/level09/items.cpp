@@ -1,5 +1,6 @@
 // Level 9's items: the thirteen use rules of leaveObject, the seven inspection panels with what their
-// closes do, and the two removal hooks (addf for item 7, freefun1 for the phone).
+// openings keep shut and their closes do, the steps of the pick-ups that free the other panels, and the
+// two removal hooks (addf for item 7, freefun1 for the phone).
 #include "levels/level09/setup.h"
 #include "room/room.h"
 
@@ -182,6 +183,25 @@ std::vector<Panel> panels() {
          .onClose = {{when("t19"), {hideItem(7)}}},
          .openFlag = "p7",
          .blocks = {"p1", "p2", "p4", "p11", "p12"}},
+    };
+}
+
+// Taking the content of a panel lowers the PanelBlocker and lets the other panels open while the
+// holder's panel stays on screen until its close.
+std::vector<PickupSteps> pickupSteps() {
+    const Action lower = hideInRoom("panelStop_mc");
+    return {
+        {.item = 3, .then = {lower}},
+        {.item = 6,
+         .then = {clear("p1"), clear("p2"), clear("p7"), clear("p10"), clear("p11"), clear("p12"), lower}},
+        {.item = 13,
+         .then = {clear("p1"), clear("p2"), clear("p4"), clear("p7"), clear("p11"), clear("p12"), lower}},
+        {.item = 14,
+         .then = {clear("p1"), clear("p2"), clear("p4"), clear("p7"), clear("p11"), clear("p12"), lower}},
+        {.item = 19, .then = {panelOut(7), lower}},
+        {.item = 20,
+         .then = {clear("p2"), clear("p4"), clear("p7"), clear("p10"), clear("p11"), clear("p12"),
+                  panelOut(12), lower}},
     };
 }
 

@@ -15,6 +15,7 @@ room::RoomSetup roomSetup() {
         .panels = panels(),
         .hooks = hooks(),
         .hideAtFirstStart = {"homepanel_mc", "stopAction_mc", "pauseBg_mc"},
+        .pickupSteps = pickupSteps(),
         .storedWithoutCompaction = {3, 6, 13, 14},
     };
 }

@@ -17,6 +17,7 @@ std::vector<room::View> views();
 std::vector<room::UseRule> useRules();
 std::vector<room::Panel> panels();
 std::vector<room::Hook> hooks();
+std::vector<room::PickupSteps> pickupSteps();
 
 // All of the above, as the room is built from it.
 room::RoomSetup roomSetup();

@@ -1,5 +1,6 @@
 // The bar's own rules beyond those the built levels show: a full bar, second copies, emptying a slot
-// that is no longer the item's, items stored without the gap closing, and a removed held item.
+// that is no longer the item's, items stored without the gap closing, a removed held item, and an
+// item's own pick-up steps.
 #include <gtest/gtest.h>
 
 #include "tests/room/adjusted_room.h"
@@ -81,6 +82,21 @@ TEST_F(BarRulesTest, AHeldItemThatLeavesTheBarIsHeldNoMore) {
     room().callHook("freefun1");
     EXPECT_EQ(room().heldItem(), 0);
     EXPECT_FALSE(room().inventory().slotOf(2));
+}
+
+TEST_F(BarRulesTest, AnItemsOwnPickUpStepsRunForThatItemAlone) {
+    start(9, [](RoomSetup& s) {
+        s.flags.push_back({"seen2"});
+        s.pickupSteps = {{.item = 2, .then = {set("seen2"), hideInRoom("target2")}}};
+    });
+    toCloseUp();
+    ASSERT_TRUE(tap(thing(1)));
+    EXPECT_FALSE(room().isSet("seen2"));
+    EXPECT_TRUE(clip("target2").visible);
+    ASSERT_TRUE(tap(thing(2)));
+    EXPECT_TRUE(room().isSet("seen2"));
+    EXPECT_FALSE(clip("target2").visible);
+    EXPECT_EQ(room().inventory().slotOf(2), 2);
 }
 
 }  // namespace

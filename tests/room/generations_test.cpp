@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/shell.h"
+#include "tests/room/generation_rooms.h"
 #include "tests/room/room_fixture.h"
 
 namespace room::test {
@@ -131,10 +132,11 @@ TEST_F(GenerationTest, WhatATargetPressLeavesSelected) {
         bool heldAfterMiss;
         bool heldAfterRule;
         bool glowAfterMiss;
+        bool glowAfterRule;
     };
     // A fired rule uses its item up, and an item that leaves the bar is held no more.
-    for (const Case c :
-         {Case{1, true, false, true}, Case{2, true, false, true}, Case{10, false, false, false}}) {
+    for (const Case c : {Case{1, true, false, true, false}, Case{2, true, false, true, true},
+                         Case{3, true, false, true, true}, Case{10, false, false, false, false}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         start(c.level);
         toCloseUp();
@@ -148,9 +150,31 @@ TEST_F(GenerationTest, WhatATargetPressLeavesSelected) {
         tap("target1");
         EXPECT_TRUE(room().isSet("used1"));
         EXPECT_EQ(room().heldItem() == 1, c.heldAfterRule);
-        if (c.level == 1) {
-            EXPECT_FALSE(room().inventory().itemClip(1)->glow.has_value()) << "a rule clears the glows";
-        }
+        EXPECT_EQ(room().inventory().itemClip(1)->glow.has_value(), c.glowAfterRule);
+        EXPECT_EQ(room().inventory().slotClip(1)->glow.has_value(), c.glowAfterRule);
+    }
+}
+
+// Level 3 keeps the glows after a fired rule, except where the rule clears them itself.
+TEST_F(GenerationTest, LevelThreesRuleClearsTheGlowsOnlyWhereItSaysSo) {
+    for (bool clears : {false, true}) {
+        SCOPED_TRACE(clears ? "a clearing rule" : "a plain rule");
+        ASSERT_NO_FATAL_FAILURE(loadGenerationRoom(3));
+        registerRoom(3, [clears](const engine::ClipInit& init) {
+            const GenerationRoom g3 = generationRooms()[2];
+            RoomSetup setup = generationRoomSetup(g3);
+            setup.useRules.front().clearsHighlights = clears;
+            return std::make_shared<Room>(init, *g3.gen, setup);
+        });
+        startRoom(3);
+        toCloseUp();
+        tap(thing(1));
+        tap(thing(2));
+        tap(itemPath(1));
+        tap("target1");
+        ASSERT_TRUE(room().isSet("used1"));
+        EXPECT_EQ(room().inventory().itemClip(1)->glow.has_value(), !clears);
+        EXPECT_EQ(room().inventory().slotClip(1)->glow.has_value(), !clears);
     }
 }
 

@@ -237,10 +237,46 @@ INSTANTIATE_TEST_SUITE_P(Generations, EveryGenerationBar, ::testing::ValuesIn(ge
 
 TEST_F(BarTest, LevelThreeSearchesOnlyTwentyFiveSlots) {
     startLevel(3);
-    give(26);
-    EXPECT_EQ(room().inventory().slotOf(25), 25);
-    EXPECT_EQ(room().inventory().slotOf(26), std::nullopt);
+    for (int k = 1; k <= 25; ++k) EXPECT_EQ(room().findFreeSlot(), k);
+    EXPECT_EQ(room().findFreeSlot(), std::nullopt);
     EXPECT_EQ(room().inventory().slot(26).free, 0);
+}
+
+// Level 3 closes gaps with slot 25 as the partner of every slot above it; level 2, of the same one-pass
+// form, with each slot's next one.
+TEST_F(BarTest, OnlyLevelThreeSpillsATakenSlot25Upward) {
+    struct Case {
+        int level;
+        int slotOf25;  // after 25 items
+        int slotOf26;  // after the 26th
+    };
+    for (const Case c : {Case{2, 25, 26}, Case{3, 26, 27}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        given_ = 0;
+        startLevel(c.level);
+        give(25);
+        EXPECT_EQ(room().inventory().slotOf(25), c.slotOf25);
+        give(1);
+        EXPECT_EQ(room().inventory().slotOf(26), c.slotOf26);
+        EXPECT_EQ(room().inventory().slot(25).free, c.level == 3 ? 0 : 1);
+    }
+}
+
+TEST_F(BarTest, LevelThreesItemsAboveSlot25NeverMoveDown) {
+    startLevel(3);
+    give(26);  // items 25 and 26 spilled into slots 26 and 27
+    room().consumeItem(3);
+    const Inventory& inv = room().inventory();
+    for (int n = 4; n <= 24; ++n) EXPECT_EQ(inv.slotOf(n), n - 1) << "item " << n;
+    EXPECT_EQ(inv.slot(24).free, 0) << "one pass closes the one gap below slot 25";
+    EXPECT_EQ(inv.slot(25).free, 0);
+    EXPECT_EQ(inv.slotOf(25), 26);
+    EXPECT_EQ(inv.slotOf(26), 27);
+    // An item stored again takes the first free slot below 25 and stays there.
+    room().storeItem(3);
+    room().compactInventory();
+    EXPECT_EQ(inv.slotOf(3), 24);
+    EXPECT_EQ(inv.slotOf(25), 26);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Inspection panels beyond those of the built levels: a container emptied by a condition, no ghost icon
-// for an item that left the bar in its own panel, and panels with open flags of their own that open over
-// each other.
+// for an item that left the bar in its own panel, panels with open flags of their own that open over
+// each other, and a panel sent out without its close.
 #include <gtest/gtest.h>
 
 #include "shell/shell.h"
@@ -115,6 +115,29 @@ TEST_F(PanelRulesTest, APanelLetsGoOfTheFlagsThatSomethingClearedWhileItWasOpen)
     EXPECT_TRUE(room().isSet("p8")) << "its own flag it still holds";
     close(1);
     EXPECT_FALSE(room().isSet("p8"));
+}
+
+TEST_F(PanelRulesTest, APanelSentOutCountsAsClosedAndKeepsItsFlags) {
+    start(9, [](RoomSetup& s) {
+        for (const char* f : {"p8", "p9"}) s.flags.push_back({f});
+        s.panels = {
+            {.item = 8, .panel = "panel1", .close = "close", .openFlag = "p8", .blocks = {"p9"}},
+            {.item = 9, .panel = "panel2", .close = "close", .openFlag = "p9"},
+        };
+        s.pickupSteps = {{.item = 2, .then = {clear("p9"), panelOut(8)}}};
+    });
+    for (int n : {8, 9}) room().storeItem(n);
+    open(8);
+    room().takeItem(2);
+    advance(1000);
+    EXPECT_FALSE(room().panelOpen(panel(1)));
+    EXPECT_EQ(clip("panel1").x, gen().panelFor(9).out.x) << "slid out as at a close";
+    EXPECT_TRUE(room().isSet("p8")) << "its flags as they were";
+    EXPECT_FALSE(itemClip(8).visible) << "and no close step ran";
+    open(9);
+    close(2);
+    EXPECT_FALSE(panelBlockerShown()) << "no panel counts as open any more";
+    EXPECT_FALSE(root->ophide().visible);
 }
 
 }  // namespace

@@ -208,5 +208,17 @@ TEST_F(Level4BarTest, TheSecondBatteryTakesItemTwoOutBeforeItJoinsItsStackInTheS
     EXPECT_EQ(flag("ff9"), 1);
 }
 
+TEST_F(Level4BarTest, WithAFullBarAThingStaysOnOffer) {
+    startLevel();
+    for (int n : kPlain)
+        if (n != 28) room().takeItem(n);
+    ASSERT_EQ(room().inventory().slot(30).free, 1);
+    walk("bg1", {"hit9"});
+    ASSERT_TRUE(tap("thing28"));
+    EXPECT_TRUE(shown("thing28"));
+    EXPECT_EQ(flag("th28"), 0);
+    EXPECT_EQ(slotOf(28), 0);
+}
+
 }  // namespace
 }  // namespace levels::level04::test

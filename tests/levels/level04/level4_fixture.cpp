@@ -73,6 +73,22 @@ bool Level4Test::tap(const std::string& name) {
     return false;
 }
 
+bool Level4Test::pressOnly(const std::string& name) {
+    std::vector<engine::Clip*> found = player_->shownClips(name);
+    if (found.size() != 1 || !player_->reachable(*found.front())) {
+        ADD_FAILURE() << "press " << name << ": not one shown clip that a press reaches";
+        return false;
+    }
+    engine::Runtime& rt = game_->runtime();
+    const engine::Point at = player_->pressPoint(*found.front());
+    const engine::Point away{1, rt.stageSettings().height - 1};
+    rt.pointerMove(at);
+    rt.pointerDown(at);
+    rt.pointerMove(away);
+    rt.pointerUp(away);
+    return true;
+}
+
 void Level4Test::wait(engine::Millis ms) { game_->runtime().advance(ms); }
 
 void Level4Test::walk(const std::string& wall, const std::vector<std::string>& hotspots) {
@@ -126,8 +142,6 @@ engine::Clip& Level4Test::clip(const std::string& name) {
 }
 
 bool Level4Test::shown(const std::string& name) { return !player_->shownClips(name).empty(); }
-
-bool Level4Test::exists(const std::string& name) { return !player_->allClips(name).empty(); }
 
 int Level4Test::flag(const std::string& name) {
     std::optional<int> value = room().lookup(name);

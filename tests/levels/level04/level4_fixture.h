@@ -19,7 +19,7 @@
 namespace levels::level04::test {
 
 class Level4Test : public ::testing::Test {
-  protected:
+  public:
     Level4Test();
     void TearDown() override;
     // A fresh game on its loading screen, the walkthrough not yet played.
@@ -33,6 +33,8 @@ class Level4Test : public ::testing::Test {
     // Presses and releases at the centre of the one shown clip of that name (a dotted path's tail), through
     // real hit testing; false (with the reason recorded) when it is missing, ambiguous or covered.
     bool tap(const std::string& name);
+    // A press on the clip that is released elsewhere: a press-down with no click.
+    bool pressOnly(const std::string& name);
     void wait(engine::Millis ms);
     // Back to a wall (bg1 or bg2) through the back button, then along the hotspots given.
     void walk(const std::string& wall, const std::vector<std::string>& hotspots = {});
@@ -45,7 +47,6 @@ class Level4Test : public ::testing::Test {
     room::Room& room();
     engine::Clip& clip(const std::string& name);
     bool shown(const std::string& name);
-    bool exists(const std::string& name);
     int frame(const std::string& name) { return clip(name).currentFrame(); }
     // A declared flag or a framework field by its game name (panelvar1, scount1, pos3.objectId ...).
     int flag(const std::string& name);

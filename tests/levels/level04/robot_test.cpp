@@ -216,6 +216,22 @@ TEST_F(Level4RobotTest, TheSwitchCheckTakesTheSwitchPlanOnceAndOpensTheKeyLock) 
     EXPECT_FALSE(clip("storagedevice.obj31").visible);
 }
 
+// The wall restores the sockets and the ball only on the robot that has them: on the control frame the
+// same names are switches and the ball that opens the key lock.
+TEST_F(Level4RobotTest, TheWallsRestoreLeavesTheControlFrameAlone) {
+    robotOn(5,
+            {"use7", "use8", "use9", "use10", "use11", "use12", "use26", "use24", "use25", "use38", "pan13"});
+    closePanel("closeMc13");
+    walk("bg2");
+    walk("bg1");
+    wait(400);
+    for (const char* p : {"r1", "r2", "r3", "r4", "r5", "r6"})
+        EXPECT_EQ(frame(std::string("panelMc13.oj31.") + p), 1) << p;
+    for (const char* f : {"use31", "use32", "use33", "use34"}) EXPECT_EQ(flag(f), 0) << f;
+    EXPECT_EQ(frame("panelMc13.gball3"), 1);
+    EXPECT_EQ(frame("panelMc13.oj31.rlock"), 1);
+}
+
 struct IconCase {
     const char* what;
     std::vector<const char*> flags;

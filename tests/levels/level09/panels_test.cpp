@@ -78,6 +78,54 @@ TEST_F(Level9Test, TheJewelBoxsPanelOpensOverThePillowCasesAndLeavesItWorking) {
     EXPECT_FALSE(root->ophide().visible);
 }
 
+class Level9ContentTest : public Level9Test {
+  protected:
+    // Item 4's panel open with item 6 on offer, and taken; item 4 is still the one held.
+    void emptyThePillowCase() {
+        ASSERT_NO_FATAL_FAILURE(startLevel());
+        for (int n : {4, 11}) room().takeItem(n);
+        ASSERT_NO_FATAL_FAILURE(openPanel(4));
+        room().setFlag("h5");  // as the scissors on its seam
+        room().childToFrame("pan_mc", 2);
+        ASSERT_NO_FATAL_FAILURE(take("pan_mc.sobj6_mc"));
+    }
+};
+
+TEST_F(Level9ContentTest, TakingThePanelsContentLowersTheBlockerAndFreesTheOtherPanels) {
+    ASSERT_NO_FATAL_FAILURE(emptyThePillowCase());
+    EXPECT_FALSE(shown("panelStop_mc"));
+    for (int n : {1, 2, 7, 10, 11, 12}) EXPECT_EQ(flag(openFlag(n)), 0) << n;
+    EXPECT_EQ(flag("p4"), 1);
+    EXPECT_EQ(clip("pan_mc").x, 527.35) << "the panel stays on screen";
+    EXPECT_EQ(room().inventory().slotOf(6), 3) << "stored without the gap closing";
+    ASSERT_NO_FATAL_FAILURE(openPanel(11));
+    EXPECT_TRUE(room().panelOpen(room().setup().panels[1])) << "another panel opens over the emptied one";
+    ASSERT_NO_FATAL_FAILURE(closePanel("pan2_mc.close1_mc"));
+    EXPECT_TRUE(clip(item(11)).visible);
+    EXPECT_FALSE(clip(item(4)).visible) << "the case is still out, on its panel";
+    ASSERT_NO_FATAL_FAILURE(closePanel("pan_mc.close_mc"));
+    EXPECT_FALSE(shown("panelStop_mc"));
+    EXPECT_FALSE(root->ophide().visible);
+    EXPECT_FALSE(inBar(4));
+}
+
+TEST_F(Level9ContentTest, TheEmptiedHolderLeavesOnceAtItsCloseAndIsHeldNoMore) {
+    ASSERT_NO_FATAL_FAILURE(emptyThePillowCase());
+    ASSERT_EQ(room().heldItem(), 4);
+    ASSERT_TRUE(tap("pan_mc.close_mc"));
+    ASSERT_TRUE(tap("pan_mc.close_mc")) << "pressed again as it starts to slide out";
+    advance(500);
+    EXPECT_FALSE(inBar(4));
+    EXPECT_FALSE(clip(item(4)).visible);
+    EXPECT_EQ(flag("aa6"), 1);
+    EXPECT_EQ(room().heldItem(), 0) << "the case that left is held no more";
+    EXPECT_EQ(room().inventory().slotOf(11), 1);
+    EXPECT_EQ(room().inventory().slotOf(6), 2);
+    ASSERT_NO_FATAL_FAILURE(openPanel(11));
+    ASSERT_NO_FATAL_FAILURE(closePanel("pan2_mc.close1_mc"));
+    EXPECT_EQ(room().inventory().slotOf(6), 2) << "the case left once";
+}
+
 TEST_F(Level9Test, ThePhoneTakenOutWhileItsPanelIsOpenDoesNotComeBackAtItsClose) {
     ASSERT_NO_FATAL_FAILURE(startLevel());
     for (int n : {11, 12}) room().takeItem(n);

@@ -106,5 +106,31 @@ TEST_F(Level9Test, TheMatTakesItsKeyOnlyOnceLifted) {
     EXPECT_EQ(flag("h15"), 1);
 }
 
+TEST_F(Level9Test, TheSmallKeyWaitsUntilTheMusicBoxIsClosedAndOpenedAgain) {
+    ASSERT_NO_FATAL_FAILURE(playTo("# The colour chart"));
+    ASSERT_NO_FATAL_FAILURE(visit("s19"));
+    ASSERT_NO_FATAL_FAILURE(visit("s1"));
+    ASSERT_NO_FATAL_FAILURE(openPanel(1));
+    ASSERT_NO_FATAL_FAILURE(use(14, "pan6_mc.thamb_mc.hitobj9"));
+    ASSERT_NO_FATAL_FAILURE(use(19, "pan6_mc.thamb_mc.hitobj10"));
+    ASSERT_NO_FATAL_FAILURE(use(3, "pan6_mc.thamb_mc.hitobj11"));
+    EXPECT_TRUE(shown("panelStop_mc")) << "raised while the box opens";
+    advance(300);
+    EXPECT_FALSE(shown("panelStop_mc")) << "lowered at its end, the panel still open";
+    ASSERT_NO_FATAL_FAILURE(use(9, "pan6_mc.thamb_mc.fine_mc.hitobj12"));
+    EXPECT_EQ(flag("kke"), 0);
+    EXPECT_TRUE(inBar(9));
+    ASSERT_NO_FATAL_FAILURE(closePanel("pan6_mc.close6_mc"));
+    EXPECT_EQ(frame(item(1)), 4);
+    ASSERT_NO_FATAL_FAILURE(openPanel(1));
+    ASSERT_NO_FATAL_FAILURE(use(9, "pan6_mc.thamb_mc.fine_mc.hitobj12"));
+    EXPECT_EQ(flag("kke"), 1);
+    advance(399);
+    EXPECT_FALSE(shown("pan6_mc.thamb_mc.fine_mc.sobj20_mc"));
+    advance(1);
+    EXPECT_TRUE(shown("pan6_mc.thamb_mc.fine_mc.sobj20_mc")) << "the door key, 400 ms after the small key";
+    EXPECT_FALSE(shown("panelStop_mc"));
+}
+
 }  // namespace
 }  // namespace levels::level09::test

@@ -1,0 +1,47 @@
+#include "levels/level05/esc_level5.h"
+
+#include "levels/level05/setup.h"
+#include "room/generation.h"
+#include "shell/mainclass.h"
+
+namespace levels::level05 {
+
+escLevel5::escLevel5(const engine::ClipInit& init) : Room(init, room::G5, roomSetup()) {}
+
+escLevel5::~escLevel5() { stopListening(); }
+
+void escLevel5::listenToMotion() {
+    if (listened_) return;
+    shell::Mainclass* r = root();
+    if (!r) return;
+    listened_ = true;
+    accelerometer_ = &r->services().accelerometer;
+    listener_ = accelerometer_->listen([this](const shell::AccelerometerReading&) { updateHandler(); });
+}
+
+void escLevel5::updateHandler() {
+    if (currentView() != "zoom22") return;
+    engine::Clip* home = find("home");
+    if (!home) return;
+    // The shaken house stays open; a reading never starts the shake itself.
+    const int frame = home->currentFrame();
+    if (frame >= 2 && frame >= 9 && isSet("gap25")) home->gotoAndStop(9);
+}
+
+void escLevel5::removedFromStage() {
+    stopListening();
+    Room::removedFromStage();
+}
+
+void escLevel5::stopListening() {
+    if (listener_ && accelerometer_) accelerometer_->unlisten(*listener_);
+    listener_.reset();
+}
+
+std::vector<room::Rule> everyStart() {
+    return {{{}, {room::custom([](room::ActionContext& c) {
+                 if (auto* room = dynamic_cast<escLevel5*>(&c.room)) room->listenToMotion();
+             })}}};
+}
+
+}  // namespace levels::level05

@@ -1,0 +1,36 @@
+// Level 5: a generation-5 room with a class of its own for the device's motion, its declared clips
+// and the lights.
+#include <memory>
+
+#include "levels/level05/clips.h"
+#include "levels/level05/esc_level5.h"
+#include "levels/level05/setup.h"
+#include "room/level_entry.h"
+
+namespace levels::level05 {
+
+room::RoomSetup roomSetup() {
+    return {
+        .level = kLevel,
+        .items = kItems,
+        .flags = flags(),
+        .views = views(),
+        .useRules = useRules(),
+        .panels = panels(),
+        .everyStart = everyStart(),
+    };
+}
+
+room::LevelEntry entry() {
+    return {
+        .symbol = "escLevel5",
+        .generation = &room::G5,
+        .declaration = roomSetup,
+        .clips = allClips,
+        .makeRoom = [](const engine::ClipInit& init) -> std::shared_ptr<engine::Clip> {
+            return std::make_shared<escLevel5>(init);
+        },
+    };
+}
+
+}  // namespace levels::level05

@@ -1,0 +1,54 @@
+// Level 5 on the real shell, framework and widgets, with recording fakes and virtual time: a test starts
+// the room through the level host and plays it through real hit testing, or sets its flags and enters a
+// view to look at what the view's entry makes of them.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "levels/level05/esc_level5.h"
+#include "tests/room/room_fixture.h"
+
+namespace levels::level05::test {
+
+// Every scene file the game loads, in load order.
+std::vector<std::string> sceneFiles();
+
+class Level5Test : public room::test::RoomTest {
+  protected:
+    Level5Test();
+
+    // Through the level host, with level 5 chosen; returns once the room has started.
+    void startLevel();
+    escLevel5& level() { return runningRoom<escLevel5>(); }
+
+    // --- the player's moves, through real taps ----------------------------------------------------
+    // Back to the wall and its start, as a player would go.
+    void toWall();
+    // From wherever the room stands, back to the wall and on to `label` the way a player would go.
+    void visit(const std::string& label);
+    void select(int item);
+    void use(int item, const std::string& target);
+    void take(const std::string& thing);
+    // Opens an item's panel and lets it slide in; closes it and lets it slide out.
+    void openPanel(int item);
+    void closePanel(int panel);
+    // Taps the widget's dials s1, s2 ... until each shows its target; the widget wires them 0 ms after
+    // its view's entry.
+    void solveDials(const std::string& widget, const std::vector<int>& targets);
+    // Drags the picture strip's pieces into order 1 to 5.
+    void solveStrip();
+
+    // --- set-ups without play ---------------------------------------------------------------------
+    void setFlags(std::initializer_list<const char*> names);
+    // Enters a view directly, as a jump of the room would, and lets its 0 ms steps run.
+    void enter(const std::string& label);
+    // Puts the items into the bar as pick-ups would.
+    void give(std::initializer_list<int> items);
+
+    bool exists(const std::string& path) { return room().find(path) != nullptr; }
+    double alpha(const std::string& path) { return clip(path).alpha; }
+};
+
+}  // namespace levels::level05::test
