@@ -42,6 +42,11 @@ void performOnRoomLater(engine::Millis ms, const std::vector<Action>& then, Acti
     });
 }
 
+engine::Clip* itemOrChild(int item, const std::string& path, ActionContext& c) {
+    engine::Clip* clip = c.room.inventory().itemClip(item);
+    return clip && !path.empty() ? clip->require(path) : clip;
+}
+
 // A step that addresses the clip which runs it does nothing once that clip has left the stage.
 bool addressesSelf(const Action& a) {
     return std::visit(Overloaded{
@@ -79,6 +84,12 @@ void performOne(const Action& a, ActionContext& c) {
                    [&](const Alpha& s) {
                        if (engine::Clip* t = resolve(s.scope, s.path, c)) t->alpha = s.alpha;
                    },
+                   [&](const TakesPresses& s) {
+                       if (engine::Clip* t = c.room.require(s.path)) t->mouseEnabled = s.takes;
+                   },
+                   [&](const Text& s) {
+                       if (engine::Clip* t = c.room.require(s.path)) t->setText(s.text);
+                   },
                    [&](const Blocker& s) { c.room.showBlocker(s.shown); },
                    [&](const Jump& s) { c.room.gotoView(s.label); },
                    [&](const CallHook& s) { c.room.callHook(s.name); },
@@ -86,10 +97,10 @@ void performOne(const Action& a, ActionContext& c) {
                        if (shell::RoomHost* r = c.room.root()) r->interAdFun();
                    },
                    [&](const ItemFrame& s) {
-                       if (engine::Clip* i = c.room.inventory().itemClip(s.item)) i->gotoAndStop(s.frame);
+                       if (engine::Clip* i = itemOrChild(s.item, s.path, c)) i->gotoAndStop(s.frame);
                    },
                    [&](const ItemShown& s) {
-                       if (engine::Clip* i = c.room.inventory().itemClip(s.item)) i->visible = s.shown;
+                       if (engine::Clip* i = itemOrChild(s.item, s.path, c)) i->visible = s.shown;
                    },
                    [&](const ItemAlpha& s) {
                        if (engine::Clip* i = c.room.inventory().itemClip(s.item)) i->alpha = s.alpha;
@@ -116,6 +127,10 @@ void performOne(const Action& a, ActionContext& c) {
                        });
                    },
                    [&](const If& s) { perform(s.when.holds(c.room.flags()) ? s.then : s.otherwise, c); },
+                   [&](const IfFrame& s) {
+                       const engine::Clip* t = c.room.require(s.path);
+                       perform(t && t->currentFrame() == s.frame ? s.then : s.otherwise, c);
+                   },
                    [&](const PanelOut& s) { c.room.sendPanelOut(s.item); },
                    [&](const WireButton& s) {
                        engine::Clip* button = c.room.require(s.path);
@@ -126,6 +141,13 @@ void performOne(const Action& a, ActionContext& c) {
                            ActionContext context{*room, *room};
                            perform(then, context);
                        });
+                   },
+                   [&](const WireTarget& s) {
+                       if (engine::Clip* target = c.room.require(s.path)) c.room.wireTarget(*target);
+                   },
+                   [&](const StopSounds&) { c.room.stopAllSounds(); },
+                   [&](const Walkthrough&) {
+                       if (shell::RoomHost* r = c.room.root()) r->openWalkthrough(c.room.level());
                    },
                    [&](const Custom& s) {
                        if (s.fn) s.fn(c);
@@ -167,15 +189,22 @@ Action hook(std::string name) { return {CallHook{std::move(name)}}; }
 Action interAd() { return {InterAd{}}; }
 Action alphaTo(std::string path, double alpha) { return {Alpha{Scope::Self, std::move(path), alpha}}; }
 Action propAlpha(std::string path, double alpha) { return {Alpha{Scope::Room, std::move(path), alpha}}; }
-Action itemTo(int item, int frame) { return {ItemFrame{item, frame}}; }
+Action propTakesPresses(std::string path, bool takes) { return {TakesPresses{std::move(path), takes}}; }
+Action propText(std::string path, std::string text) { return {Text{std::move(path), std::move(text)}}; }
+Action itemTo(int item, int frame) { return {ItemFrame{item, frame, {}}}; }
+Action itemChildTo(int item, std::string path, int frame) {
+    return {ItemFrame{item, frame, std::move(path)}};
+}
+Action showInItem(int item, std::string path) { return {ItemShown{item, true, std::move(path)}}; }
+Action hideInItem(int item, std::string path) { return {ItemShown{item, false, std::move(path)}}; }
 Action itemAlpha(int item, double alpha) { return {ItemAlpha{item, alpha}}; }
 Action takeItem(int item) { return {TakeItem{item}}; }
 Action itemGlowOff(int item) { return {ItemGlowOff{item}}; }
 Action wireButton(std::string path, std::string key, std::vector<Action> then) {
     return {WireButton{std::move(path), std::move(key), std::move(then)}};
 }
-Action showItem(int item) { return {ItemShown{item, true}}; }
-Action hideItem(int item) { return {ItemShown{item, false}}; }
+Action showItem(int item) { return {ItemShown{item, true, {}}}; }
+Action hideItem(int item) { return {ItemShown{item, false, {}}}; }
 Action removeItem(int item) { return {RemoveItem{item}}; }
 Action emptySlot(int item) { return {EmptySlot{item}}; }
 Action after(engine::Millis ms, std::vector<Action> then) { return {After{ms, std::move(then), false}}; }
@@ -183,7 +212,13 @@ Action afterOnRoom(engine::Millis ms, std::vector<Action> then) { return {After{
 Action onlyIf(Condition when, std::vector<Action> then, std::vector<Action> otherwise) {
     return {If{std::move(when), std::move(then), std::move(otherwise)}};
 }
+Action onlyAtFrame(std::string path, int frame, std::vector<Action> then, std::vector<Action> otherwise) {
+    return {IfFrame{std::move(path), frame, std::move(then), std::move(otherwise)}};
+}
 Action panelOut(int item) { return {PanelOut{item}}; }
+Action wireUseTarget(std::string path) { return {WireTarget{std::move(path)}}; }
+Action stopSounds() { return {StopSounds{}}; }
+Action openWalkthrough() { return {Walkthrough{}}; }
 Action custom(std::function<void(ActionContext&)> fn, NameUse uses) {
     return {Custom{std::move(fn), std::move(uses)}};
 }
@@ -213,6 +248,12 @@ void collect(const std::vector<Action>& actions, NameUse& use) {
                        [&](const Stop&) {},
                        [&](const Shown& s) { addPath(s.scope, s.path, 0, use); },
                        [&](const Alpha& s) { addPath(s.scope, s.path, 0, use); },
+                       [&](const TakesPresses& s) {
+                           use.paths.insert({Scope::Room, s.path});
+                       },
+                       [&](const Text& s) {
+                           use.paths.insert({Scope::Room, s.path});
+                       },
                        [&](const Blocker&) {},
                        [&](const Jump& s) { use.labels.insert(s.label); },
                        [&](const CallHook& s) { use.hooks.insert(s.name); },
@@ -230,11 +271,21 @@ void collect(const std::vector<Action>& actions, NameUse& use) {
                            collect(s.then, use);
                            collect(s.otherwise, use);
                        },
+                       [&](const IfFrame& s) {
+                           use.paths.insert({Scope::Room, s.path});
+                           collect(s.then, use);
+                           collect(s.otherwise, use);
+                       },
                        [&](const PanelOut& s) { use.items.insert(s.item); },
                        [&](const WireButton& s) {
                            use.paths.insert({Scope::Room, s.path});
                            collect(s.then, use);
                        },
+                       [&](const WireTarget& s) {
+                           use.paths.insert({Scope::Room, s.path});
+                       },
+                       [&](const StopSounds&) {},
+                       [&](const Walkthrough&) {},
                        [&](const Custom& s) {
                            use.flags.insert(s.uses.flags.begin(), s.uses.flags.end());
                            use.labels.insert(s.uses.labels.begin(), s.uses.labels.end());

@@ -89,6 +89,14 @@ struct Alpha {
     std::string path{};
     double alpha{};
 };
+struct TakesPresses {  // a prop of the room: whether a press stops at it or reaches what lies below
+    std::string path{};
+    bool takes{};
+};
+struct Text {  // a prop of the room's text field
+    std::string path{};
+    std::string text{};
+};
 struct Blocker {  // the room's InputBlocker
     bool shown{};
 };
@@ -99,13 +107,15 @@ struct CallHook {
     std::string name{};
 };
 struct InterAd {};
-struct ItemFrame {  // the item's clip in the bar
+struct ItemFrame {  // the item's clip in the bar, or a child of it
     int item{};
     int frame{};
+    std::string path{};
 };
 struct ItemShown {
     int item{};
     bool shown{};
+    std::string path{};
 };
 struct ItemAlpha {
     int item{};
@@ -133,6 +143,12 @@ struct If {
     std::vector<Action> then{};
     std::vector<Action> otherwise{};  // the steps while the condition fails
 };
+struct IfFrame {  // a prop of the room shows the frame
+    std::string path{};
+    int frame{};
+    std::vector<Action> then{};
+    std::vector<Action> otherwise{};
+};
 struct PanelOut {  // the item's panel
     int item{};
 };
@@ -141,7 +157,12 @@ struct WireButton {  // a room-wide child whose press (the generation's for view
     std::string key{};
     std::vector<Action> then{};
 };
-struct Custom {  // code of a level's own; `uses` says what it names, for the name check
+struct WireTarget {  // a use target below the room, wired as a view wires its targets
+    std::string path{};
+};
+struct StopSounds {};
+struct Walkthrough {};  // the room's own walkthrough video
+struct Custom {         // code of a level's own; `uses` says what it names, for the name check
     std::function<void(ActionContext&)> fn{};
     NameUse uses{};
 };
@@ -149,10 +170,11 @@ struct Custom {  // code of a level's own; `uses` says what it names, for the na
 
 struct Action {
     std::variant<steps::SetFlag, steps::AddTo, steps::ClearHeldFlags, steps::GotoFrame, steps::Play,
-                 steps::Stop, steps::Shown, steps::Alpha, steps::Blocker, steps::Jump, steps::CallHook,
-                 steps::InterAd, steps::ItemFrame, steps::ItemShown, steps::ItemAlpha, steps::ItemGlowOff,
-                 steps::RemoveItem, steps::EmptySlot, steps::TakeItem, steps::After, steps::If,
-                 steps::PanelOut, steps::WireButton, steps::Custom>
+                 steps::Stop, steps::Shown, steps::Alpha, steps::TakesPresses, steps::Text, steps::Blocker,
+                 steps::Jump, steps::CallHook, steps::InterAd, steps::ItemFrame, steps::ItemShown,
+                 steps::ItemAlpha, steps::ItemGlowOff, steps::RemoveItem, steps::EmptySlot, steps::TakeItem,
+                 steps::After, steps::If, steps::IfFrame, steps::PanelOut, steps::WireButton,
+                 steps::WireTarget, steps::StopSounds, steps::Walkthrough, steps::Custom>
         step;
 };
 
@@ -185,7 +207,13 @@ Action hook(std::string name);
 Action interAd();
 Action alphaTo(std::string path, double alpha);    // a child of the clip (empty: the clip itself)
 Action propAlpha(std::string path, double alpha);  // a prop of the room
-Action itemTo(int item, int frame);                // the item's clip in the bar
+// Off, a press on the prop reaches whatever lies below it.
+Action propTakesPresses(std::string path, bool takes);
+Action propText(std::string path, std::string text);
+Action itemTo(int item, int frame);  // the item's clip in the bar
+Action itemChildTo(int item, std::string path, int frame);
+Action showInItem(int item, std::string path);
+Action hideInItem(int item, std::string path);
 Action itemAlpha(int item, double alpha);
 Action itemGlowOff(int item);  // the item's own glow only; its slot keeps its
 // The room takes the item as if its thing had been pressed (Room::takeItem), when the bar has room.
@@ -199,12 +227,18 @@ Action after(engine::Millis ms, std::vector<Action> then);  // a delay owned by 
 // clip while it is still on the stage; once it has gone, only the steps that do not address it run.
 Action afterOnRoom(engine::Millis ms, std::vector<Action> then);
 Action onlyIf(Condition when, std::vector<Action> then, std::vector<Action> otherwise = {});
+// By what a prop of the room shows: a clip whose children differ from frame to frame.
+Action onlyAtFrame(std::string path, int frame, std::vector<Action> then, std::vector<Action> otherwise = {});
 // The item's panel slides out as at its close and counts as closed; its close steps do not run, and the
 // flags stay as they are.
 Action panelOut(int item);
 // Wires a room-wide child (a dotted path below the room) to steps of the room; wiring it again under the
 // same key changes nothing.
 Action wireButton(std::string path, std::string key, std::vector<Action> then);
+// A use target below the room that the room's views do not wire themselves (one inside a panel's frame).
+Action wireUseTarget(std::string path);
+Action stopSounds();
+Action openWalkthrough();  // the room's own, as the options panel opens it
 // Code of a level's own, for what no step says; the name check takes `uses` on trust, so prefer the steps.
 Action custom(std::function<void(ActionContext&)> fn, NameUse uses = {});
 

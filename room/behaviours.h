@@ -91,7 +91,8 @@ struct ViewJump {
 // a keypad that types its keys' digits into a text child (its `clearKey` child, where given, empties
 // it; once full, a key does nothing until then), or tiles that swap frames pairwise (a second press on the
 // selected tile only drops the selection). After every press it compares with the solution; a match while the
-// gate holds unwires it and, `delay` later, sets the flag and runs the steps.
+// gate holds unwires it and, `delay` later, sets the flag and runs the steps. A delay on the room outlives
+// the clip's view: the flag is set and the steps that do not address the clip run all the same.
 struct ClipPuzzle {
     enum class Kind { Dials, Keypad, Tiles };
     int frame{};
@@ -102,6 +103,7 @@ struct ClipPuzzle {
     std::string code{};           // Keypad: the text that solves it; also its length limit
     Condition gate{};
     engine::Millis delay = 0;
+    bool delayOnRoom = false;
     std::string sets{};
     std::vector<Action> then{};
     Condition wiredWhen{};

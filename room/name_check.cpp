@@ -14,7 +14,7 @@ class Checker {
             const engine::SceneLibrary& library)
         : gen_(gen), setup_(setup), name_(roomSymbol), library_(library), room_(library.find(roomSymbol)) {}
 
-    std::vector<std::string> run(std::span<const NamedProp> props) {
+    std::vector<std::string> run(std::span<const NamedProp> props, std::span<const WidgetNames> widgets) {
         if (!room_) {
             report("no such symbol in the scene data");
             return problems_;
@@ -50,6 +50,7 @@ class Checker {
         for (const std::string& n : setup_.hideAtFirstStart) requireAnywhereOnRoom(n);
         for (const std::string& n : setup_.hideEveryStart) requireAnywhereOnRoom(n);
         for (const NamedProp& p : props) checkProp(p);
+        for (const WidgetNames& w : widgets) checkWidget(w);
         checkUse(roomUse_, name_);
         return problems_;
     }
@@ -266,6 +267,17 @@ class Checker {
         collectAnywhere(p.onClose);
     }
 
+    void checkWidget(const WidgetNames& widget) {
+        if (!library_.find(widget.symbol)) {
+            report(widget.symbol, "no such symbol in the scene data");
+            return;
+        }
+        for (const auto& child : widget.uses.paths)  // every step of a row acts on the room
+            if (!resolves(*room_, child.second, std::nullopt))
+                report(widget.symbol, "no child '" + child.second + "' in the room");
+        checkUse(widget.uses, widget.symbol);
+    }
+
     void checkProp(const NamedProp& prop) {
         const Symbol* s = library_.find(prop.symbol);
         if (!s) {
@@ -336,8 +348,9 @@ class Checker {
 
 std::vector<std::string> checkNames(const Generation& gen, const RoomSetup& setup,
                                     const std::string& roomSymbol, std::span<const NamedProp> props,
-                                    const engine::SceneLibrary& library) {
-    return Checker(gen, setup, roomSymbol, library).run(props);
+                                    const engine::SceneLibrary& library,
+                                    std::span<const WidgetNames> widgets) {
+    return Checker(gen, setup, roomSymbol, library).run(props, widgets);
 }
 
 }  // namespace room

@@ -13,9 +13,17 @@
 
 namespace room {
 
-// Every problem found, each naming the room or clip symbol and the name at fault; empty when all is well.
+// What a widget class of the room names of it: its gates' flags and its results' steps.
+struct WidgetNames {
+    std::string symbol{};
+    NameUse uses{};
+};
+
+// Every problem found, each naming the room, clip or widget symbol and the name at fault; empty when all
+// is well.
 std::vector<std::string> checkNames(const Generation& gen, const RoomSetup& setup,
                                     const std::string& roomSymbol, std::span<const NamedProp> props,
-                                    const engine::SceneLibrary& library);
+                                    const engine::SceneLibrary& library,
+                                    std::span<const WidgetNames> widgets = {});
 
 }  // namespace room

@@ -168,7 +168,18 @@ void PropClip::checkPuzzle(const ClipPuzzle& b, engine::Event event) {
     if (!r || state.solved || !puzzleSolved(b) || !b.gate.holds(r->flags())) return;
     state.solved = true;
     for (const std::string& path : b.controls)
-        if (engine::Clip* c = find(path)) c->off(event, kPuzzleKey);
+        if (engine::Clip* c = find(path)) {
+            c->off(event, kPuzzleKey);
+            c->handCursor = false;
+        }
+    if (b.delayOnRoom) {
+        std::vector<Action> later;
+        if (!b.sets.empty()) later.push_back(set(b.sets));
+        later.insert(later.end(), b.then.begin(), b.then.end());
+        ActionContext context{*r, *this};
+        perform({afterOnRoom(b.delay, std::move(later))}, context);
+        return;
+    }
     auto finish = [this, &b] {
         Room* room = this->room();
         if (!room) return;

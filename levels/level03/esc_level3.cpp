@@ -49,6 +49,13 @@ void escLevel3::unglowItem() {
         item->glow.reset();
 }
 
+bool escLevel3::callOwn(std::string_view name) {
+    if (name != "letGoOfItem") return false;
+    unglowItem();
+    letGo();
+    return true;
+}
+
 void escLevel3::pickUpBead(engine::Clip& bead) {
     const BeadKind* kind = beadKindOf(bead.name());
     if (!kind) {

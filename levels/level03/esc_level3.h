@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "engine/clip.h"
 #include "room/room.h"
@@ -20,6 +21,8 @@ class escLevel3 : public room::Room {
     int dummyObjMc() const { return dummyObjMc_; }
     // Takes the glow off the item selected last; its slot keeps its glow.
     void unglowItem();
+    // letGoOfItem: the held number cleared and the item's glow removed; its slot keeps its glow.
+    bool callOwn(std::string_view name) override;
 
     // redball_Func, orange_fun, Blue_Fun, yellow_fun and boot_fun1: one more of the bead's kind in its
     // stack, the taken flag of its number where the kind has one.

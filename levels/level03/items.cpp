@@ -46,7 +46,7 @@ std::vector<UseRule> useRules() {
              .needs = unless(num("d", k + 22)),
              .view = "zpg14",
              .sets = num("d", k + 22),
-             .effects = {alphaOf(num("paperframe.paper", k), 1), afterOnRoom(kCheckDelay, {hook("paper")})},
+             .effects = {alphaTo(num("paperframe.paper", k), 1), afterOnRoom(kCheckDelay, {hook("paper")})},
              .hideTarget = false});
     // Items used once on a prop, which then plays on by itself.
     std::vector<UseRule> once{
@@ -69,7 +69,7 @@ std::vector<UseRule> useRules() {
                      .needs = when({"d31", "d32"}, {"d33"}),
                      .view = "zpg3",
                      .sets = "d33",
-                     .effects = {set("count", 1), propTo("frames", 2), letGoOfItem()},
+                     .effects = {set("count", 1), propTo("frames", 2), hook("letGoOfItem")},
                      .hideTarget = false,
                      .keepsItem = true});
     rules.push_back({.item = 26,
@@ -77,7 +77,7 @@ std::vector<UseRule> useRules() {
                      .needs = when({"d33"}, {"d34"}),
                      .view = "zpg3",
                      .sets = "d34",
-                     .effects = {set("count", 0), propTo("frames", 3), letGoOfItem()},
+                     .effects = {set("count", 0), propTo("frames", 3), hook("letGoOfItem")},
                      .hideTarget = false});
     return rules;
 }

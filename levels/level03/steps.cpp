@@ -49,15 +49,6 @@ room::Action rodSpot(std::size_t rod, int frame) {
         uses);
 }
 
-room::Action letGoOfItem() {
-    return room::custom([](room::ActionContext& c) {
-        if (escLevel3* r = levelRoom(c)) {
-            r->unglowItem();
-            r->letGo();
-        }
-    });
-}
-
 room::Action whileShown(std::string label, std::vector<room::Action> then) {
     room::NameUse uses;
     uses.labels.insert(label);
@@ -65,16 +56,6 @@ room::Action whileShown(std::string label, std::vector<room::Action> then) {
     return room::custom(
         [label, then](room::ActionContext& c) {
             if (c.room.currentView() == label) room::perform(then, c);
-        },
-        uses);
-}
-
-room::Action alphaOf(std::string path, double alpha) {
-    room::NameUse uses;
-    uses.paths.insert({room::Scope::Self, path});
-    return room::custom(
-        [path, alpha](room::ActionContext& c) {
-            if (engine::Clip* clip = c.self.require(path)) clip->alpha = alpha;
         },
         uses);
 }

@@ -1,5 +1,5 @@
 // The steps of level 3's tables that reach what the room does on its own: a bead's or lace's pick-up,
-// a press on a rod's spot, letting go of a kept item, and steps that act only while a view is shown.
+// a press on a rod's spot, and steps that act only while a view is shown.
 #pragma once
 
 #include <cstddef>
@@ -14,11 +14,7 @@ namespace levels::level03 {
 room::Action pickBead(std::string path);
 // The spot that frame `frame` of rod `rod` (an index of rods()) offers.
 room::Action rodSpot(std::size_t rod, int frame);
-// The held number cleared and the item's glow removed; its slot keeps its glow.
-room::Action letGoOfItem();
 // The steps, only while the room shows the view: a check that fires after its view was left.
 room::Action whileShown(std::string label, std::vector<room::Action> then);
-// A child's alpha (a path below the clip that runs it).
-room::Action alphaOf(std::string path, double alpha);
 
 }  // namespace levels::level03

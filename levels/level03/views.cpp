@@ -40,7 +40,7 @@ std::vector<Rule> paperPieces(const std::string& frame, int complete) {
     std::vector<Rule> lines;
     for (int k = 13; k <= 21; ++k)
         lines.push_back(
-            {when("d" + std::to_string(k + 22)), {alphaOf(frame + ".paper" + std::to_string(k), 1)}});
+            {when("d" + std::to_string(k + 22)), {alphaTo(frame + ".paper" + std::to_string(k), 1)}});
     lines.push_back({when("dd35"), {propTo(frame, complete)}});
     return lines;
 }

@@ -33,7 +33,18 @@ std::vector<NamedProp> allClips() {
         offersOnFrame2("fsdvj_837", "thing19"),
         offersOnFrame2("asdasgf_836", "thing24"),
         offersOnFrame2("dykuksrj_104", "thing25"),
-        offersOnFrame2("sghjyrcopy_682", "thing23"),
+        // The rocket's parts turn through three colours; parts 2, 1, 3 open it once "zoom30" has been
+        // seen. The opening waits 300 ms on the room, so leaving "zoom8" meanwhile still opens the rocket
+        // and calls the advert; its view restores its frame from open15.
+        {"sghjyrcopy_682",
+         {{PickupClip{2, {"thing23"}}, ClipPuzzle{.frame = 1,
+                                                  .controls = {"r1", "r2", "r3"},
+                                                  .solution = {2, 1, 3},
+                                                  .gate = when("pan9"),
+                                                  .delay = 300,
+                                                  .delayOnRoom = true,
+                                                  .sets = "open15",
+                                                  .then = {toFrame(2), interAd()}}}}},
         offersOnFrame2("dcxb_842", "thing27"),
 
         {"RTGRYcopy3_802", {{PickupClip{1, {"thing1"}}}}},

@@ -90,7 +90,7 @@ std::vector<Panel> panels() {
         {.item = 31,
          .panel = "panelMc13",
          .close = "closeMc13",
-         .onClose = {{unless("th33"), {restoreRobotIcon()}}}},
+         .onClose = {{unless("th33"), restoreRobotIcon()}}},
     };
 }
 

@@ -1,5 +1,5 @@
 // Level 4: a generation-4 room built from its declaration; the robot, the lockers, the rocket and the
-// switches carry the few steps of their own as the tables' custom steps.
+// switches are tables of their own.
 #include "levels/level04/setup.h"
 #include "room/level_entry.h"
 

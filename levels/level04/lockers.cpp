@@ -7,7 +7,6 @@
 #include <array>
 
 #include "room/room.h"
-#include "shell/room_host.h"
 
 namespace levels::level04 {
 
@@ -81,14 +80,7 @@ const std::array<Locker, 10>& lockers() {
 }
 
 // Shut when open, open otherwise.
-Action toggle(std::string path) {
-    return custom(
-        [path](ActionContext& c) {
-            if (engine::Clip* locker = c.room.require(path))
-                locker->gotoAndStop(locker->currentFrame() == 2 ? 3 : 2);
-        },
-        {.paths = {{Scope::Room, path}}});
-}
+Action toggle(const std::string& path) { return onlyAtFrame(path, 2, {propTo(path, 3)}, {propTo(path, 2)}); }
 
 }  // namespace
 
@@ -106,38 +98,6 @@ void addLockers(View& view) {
                 view.restore.push_back({when(l.taken), {propTo(copy.path, 3)}});
             }
     }
-}
-
-// The rocket's parts turn through three colours; parts 2, 1, 3 open it once "zoom30" has been seen. The
-// opening waits 300 ms on the room, so leaving "zoom8" meanwhile still opens the rocket and calls the
-// advert; only the rocket's own frame needs it on the screen, and its view restores it from open15.
-Action turnRocketPart(std::string part) {
-    static constexpr std::array<const char*, 3> kParts{"rock.rocket.r1", "rock.rocket.r2", "rock.rocket.r3"};
-    static constexpr std::array<int, 3> kAnswer{2, 1, 3};
-    return custom(
-        [part](ActionContext& c) {
-            Room& r = c.room;
-            engine::Clip* pressed = r.require(part);
-            if (!pressed) return;
-            pressed->gotoAndStop(pressed->currentFrame() % pressed->totalFrames() + 1);
-            for (std::size_t i = 0; i < kParts.size(); ++i) {
-                engine::Clip* p = r.find(kParts[i]);
-                if (!p || p->currentFrame() != kAnswer[i]) return;
-            }
-            if (!r.isSet("pan9")) return;
-            for (const char* path : kParts)
-                if (engine::Clip* p = r.find(path)) {
-                    p->off(r.generation().press.buttons, "rockpuzfun");
-                    p->handCursor = false;
-                }
-            r.after(300, [&r] {
-                r.setFlag("open15");
-                if (engine::Clip* rocket = r.find("rock.rocket")) rocket->gotoAndStop(2);
-                if (shell::RoomHost* root = r.root()) root->interAdFun();
-            });
-        },
-        {.flags = {"pan9", "open15"},
-         .paths = {{Scope::Room, kParts[0]}, {Scope::Room, kParts[1]}, {Scope::Room, kParts[2]}}});
 }
 
 }  // namespace levels::level04

@@ -12,7 +12,4 @@ namespace levels::level04 {
 // Adds the locker rule of every locker and copy that the view shows to its restore lines and buttons.
 void addLockers(room::View& view);
 
-// A press on one of the rocket's three colour parts in "zoom8".
-room::Action turnRocketPart(std::string part);
-
 }  // namespace levels::level04

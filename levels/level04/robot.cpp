@@ -60,13 +60,6 @@ Condition allParts() { return {.all = partFlags()}; }
 
 std::string panelPath(std::string_view child) { return std::string(kPanel) + "." + std::string(child); }
 
-engine::Clip* panelChild(Room& r, std::string_view child) { return r.find(panelPath(child)); }
-
-int panelFrame(Room& r) {
-    engine::Clip* p = r.find(kPanel);
-    return p ? p->currentFrame() : 0;
-}
-
 // The robot completes once the ten parts, the six buttons (gcout back at 0) and the ball are in.
 Action completionCheck() {
     Condition done = allParts();
@@ -75,52 +68,32 @@ Action completionCheck() {
     return onlyIf(done, {propTo(kPanel, 2), interAd()});
 }
 
-Action countDown(std::string counter) {
-    return custom([counter](ActionContext& c) { c.room.setFlag(counter, c.room.flag(counter) - 1); },
-                  {.flags = {counter}});
-}
+Action countDown(std::string counter) { return addTo(std::move(counter), -1); }
 
-// A delay of the robot's, on the room.
-Action later(engine::Millis ms, std::function<void(Room&)> step) {
-    return custom([ms, step](ActionContext& c) {
-        Room* r = &c.room;
-        r->after(ms, [r, step] { step(*r); });
-    });
-}
-
-void resetSwitches(Room& r) {
-    if (panelFrame(r) != kControlFrame) return;  // the switches went with the control frame
+// The switches went with the control frame.
+Action resetSwitches() {
+    std::vector<Action> reset;
     for (const char* position : kResetOrder)
-        if (engine::Clip* s = panelChild(r, std::string("oj31.") + position)) s->gotoAndStop(1);
-}
-
-void switchCheck(Room& r) {
-    engine::Clip* ball = panelChild(r, "gball3");
-    bool allOn = true;
-    for (const char* f : kSwitchFlags) allOn = allOn && r.isSet(f);
-    if (allOn && !r.isSet("use36")) {
-        r.setFlag("use36");
-        r.consumeItem(11);
-    }
-    if (ball) ball->gotoAndStop(allOn ? 2 : 1);
+        reset.push_back(propTo(panelPath(std::string("oj31.") + position), 1));
+    return onlyAtFrame(kPanel, kControlFrame, std::move(reset));
 }
 
 // Frame 5 wires its press areas only once the switch plan has been read.
 Action wireControlAreas() {
-    return custom(
-        [](ActionContext& c) {
-            if (!c.room.isSet("pan13")) return;
-            for (std::size_t k = 0; k < kAreas.size(); ++k) {
-                engine::Clip* area = c.self.require("h" + std::to_string(k + 1));
-                if (!area) continue;
-                area->handCursor = true;
-                engine::Clip* panel = &c.self;
-                area->on(c.room.generation().press.buttons, "hitfunh", [panel, position = kAreas[k]] {
-                    if (engine::Clip* s = panel->find(std::string("oj31.") + position)) s->gotoAndStop(2);
-                });
-            }
-        },
-        {.flags = {"pan13"}});
+    std::vector<Action> wires;
+    for (std::size_t k = 0; k < kAreas.size(); ++k)
+        wires.push_back(wireButton(panelPath("h" + std::to_string(k + 1)), "hitfunh",
+                                   {propTo(panelPath(std::string("oj31.") + kAreas[k]), 2)}));
+    return onlyIf(when("pan13"), std::move(wires));
+}
+
+// The sockets r1 to r6 of the robot's body, as its buttons are in, on the panel or on the icon.
+std::vector<Action> socketsIn(const std::function<Action(std::string)>& fitted) {
+    std::vector<Action> steps;
+    for (int socket = 1; socket <= 6; ++socket)
+        steps.push_back(
+            onlyIf(when("use" + std::to_string(socket + 6)), {fitted("r" + std::to_string(socket))}));
+    return steps;
 }
 
 PropSpec panelSpec() {
@@ -128,11 +101,9 @@ PropSpec panelSpec() {
     for (const Part& p : kParts) frame1.push_back(hide(p.child));
     frame1.push_back(show("oj31"));
     frame1.push_back(hide("rhj1"));
-    frame1.push_back(later(400, [](Room& r) {
-        r.setFlag("a3", 0);
-        if (r.isSet("use37"))
-            if (engine::Clip* button = panelChild(r, "rhj1")) button->visible = true;
-    }));
+    frame1.push_back(afterOnRoom(
+        400, {clear("a3"), onlyIf(when("use37"),
+                                  {onlyAtFrame(kPanel, kAssemblyFrame, {showInRoom(panelPath("rhj1"))})})}));
     return {{
         OnFrame{1, frame1},
         ClueToggle{.frame = 1, .button = "rhj1", .gate = when("use37"), .then = {toFrame(6)}},
@@ -149,7 +120,7 @@ PropSpec panelSpec() {
     }};
 }
 
-Action resetLater() { return later(100, resetSwitches); }
+Action resetLater() { return afterOnRoom(100, {resetSwitches()}); }
 
 std::vector<NamedProp> switchClips() {
     std::vector<NamedProp> clips;
@@ -212,78 +183,46 @@ std::vector<UseRule> robotRules() {
 // On the robot with its sockets only: on the control frame the same names r1 to r6 are switches, and
 // gball3 there is the ball that opens the key lock, which a restore must not set off.
 Action restoreRobotPanel() {
-    NameUse uses;
-    for (const Part& p : kParts) uses.flags.insert(p.sets);
-    for (const char* f : {"use7", "use8", "use9", "use10", "use11", "use12", "use26", "a3"})
-        uses.flags.insert(f);
-    return custom(
-        [](ActionContext& c) {
-            Room& r = c.room;
-            const int frame = panelFrame(r);
-            for (const Part& p : kParts)
-                if (r.isSet(p.sets))
-                    if (engine::Clip* child = panelChild(r, p.child)) child->visible = true;
-            if (frame == kAssemblyFrame || frame == kButtonFrame)
-                for (int socket = 1; socket <= 6; ++socket)
-                    if (r.isSet("use" + std::to_string(socket + 6)))
-                        if (engine::Clip* s = panelChild(r, "oj31.r" + std::to_string(socket)))
-                            s->gotoAndStop(2);
-            if (frame == kButtonFrame && r.isSet("use26"))
-                if (engine::Clip* ball = panelChild(r, "gball3")) ball->gotoAndStop(3);
-            if (!r.isSet("a3"))
-                if (engine::Clip* target = panelChild(r, "hitstobj13")) r.wireTarget(*target);
-        },
-        uses);
+    std::vector<Action> assembly;
+    for (const Part& p : kParts) assembly.push_back(onlyIf(when(p.sets), {showInRoom(panelPath(p.child))}));
+    const auto socketOnPanel = [](std::string socket) { return propTo(panelPath("oj31." + socket), 2); };
+    for (Action& a : socketsIn(socketOnPanel)) assembly.push_back(std::move(a));
+    assembly.push_back(onlyIf(unless("a3"), {wireUseTarget(panelPath("hitstobj13"))}));
+    std::vector<Action> buttons = socketsIn(socketOnPanel);
+    buttons.push_back(onlyIf(when("use26"), {propTo(panelPath("gball3"), 3)}));
+    return onlyAtFrame(kPanel, kAssemblyFrame, std::move(assembly),
+                       {onlyAtFrame(kPanel, kButtonFrame, std::move(buttons))});
 }
 
-Action restoreRobotIcon() {
-    NameUse uses;
-    for (const Part& p : kParts) uses.flags.insert(p.sets);
-    for (const char* f :
-         {"use7", "use8", "use9", "use10", "use11", "use12", "use24", "use25", "use26", "use36"})
-        uses.flags.insert(f);
-    uses.items.insert(31);
-    return custom(
-        [](ActionContext& c) {
-            Room& r = c.room;
-            engine::Clip* icon = r.inventory().itemClip(31);
-            if (!icon) return;
-            bool complete = r.isSet("use26");
-            for (const Part& p : kParts) complete = complete && r.isSet(p.sets);
-            for (int k = 7; k <= 12; ++k) complete = complete && r.isSet("use" + std::to_string(k));
-            if (!r.isSet("use25") && !complete) {
-                for (const Part& p : kParts)
-                    if (r.isSet(p.sets))
-                        if (engine::Clip* child = icon->find(std::string("robot1.") + p.child))
-                            child->visible = true;
-                for (int socket = 1; socket <= 6; ++socket)
-                    if (r.isSet("use" + std::to_string(socket + 6)))
-                        if (engine::Clip* s = icon->find("robot1.oj31.r" + std::to_string(socket)))
-                            s->gotoAndStop(2);
-                if (r.isSet("use26"))
-                    if (engine::Clip* ball = icon->find("robot1.gball3")) ball->gotoAndStop(3);
-            } else if (!r.isSet("use25")) {
-                icon->gotoAndStop(2);
-                if (r.isSet("use24"))
-                    if (engine::Clip* holder = icon->find("batteryopener")) holder->gotoAndStop(2);
-            } else if (!r.isSet("use36")) {
-                icon->gotoAndStop(3);
-            }
-            if (r.isSet("use36")) icon->gotoAndStop(4);
-        },
-        uses);
+// The icon shows the robot as built so far, then complete (with a battery holder once one is in),
+// powered, and last with the key lock open.
+std::vector<Action> restoreRobotIcon() {
+    constexpr int kIcon = 31;
+    Condition complete = allParts();
+    complete.all.push_back("use26");
+    for (int k = 7; k <= 12; ++k) complete.all.push_back("use" + std::to_string(k));
+    std::vector<Action> building;
+    for (const Part& p : kParts)
+        building.push_back(onlyIf(when(p.sets), {showInItem(kIcon, std::string("robot1.") + p.child)}));
+    for (Action& a :
+         socketsIn([](std::string socket) { return itemChildTo(kIcon, "robot1.oj31." + socket, 2); }))
+        building.push_back(std::move(a));
+    building.push_back(onlyIf(when("use26"), {itemChildTo(kIcon, "robot1.gball3", 3)}));
+    return {
+        onlyIf(unless("use25"),
+               {onlyIf(complete,
+                       {itemTo(kIcon, 2), onlyIf(when("use24"), {itemChildTo(kIcon, "batteryopener", 2)})},
+                       std::move(building))},
+               {onlyIf(unless("use36"), {itemTo(kIcon, 3)})}),
+        onlyIf(when("use36"), {itemTo(kIcon, 4)})};
 }
 
 Action armSwitchCheck() {
-    return custom(
-        [](ActionContext& c) {
-            Room* r = &c.room;
-            engine::Clip* ball = panelChild(*r, "gball3");
-            if (!ball) return;
-            ball->handCursor = true;
-            ball->on(r->generation().press.buttons, "butfun", [r] { switchCheck(*r); });
-        },
-        {.flags = {"use31", "use32", "use33", "use34", "use36"}, .items = {11}});
+    const std::string ball = panelPath("gball3");
+    return wireButton(ball, "butfun",
+                      {onlyIf(when({"use31", "use32", "use33", "use34"}),
+                              {onlyIf(unless("use36"), {set("use36"), removeItem(11)}), propTo(ball, 2)},
+                              {propTo(ball, 1)})});
 }
 
 std::vector<NamedProp> robotClips() {
@@ -291,18 +230,11 @@ std::vector<NamedProp> robotClips() {
         {"zsfxsdgh_370", panelSpec()},
         {"dyjyyyumutmeuutcopy4_405",
          {{UseTarget{1, {"hitstobj14"}}, UseTarget{2, {"hitstobj16"}},
-           OnFrame{3,
-                   {later(400,
-                          [](Room& r) {
-                              if (engine::Clip* p = r.find(kPanel)) p->gotoAndStop(3);
-                          })}}}}},
+           OnFrame{3, {afterOnRoom(400, {propTo(kPanel, 3)})}}}}},
         {"xsfdh_429",
          {{OnFrame{2,
-                   {later(300,
-                          [](Room& r) {
-                              if (panelFrame(r) != kControlFrame) return;
-                              if (engine::Clip* lock = panelChild(r, "oj31.rlock")) lock->gotoAndStop(2);
-                          })}}}}},
+                   {afterOnRoom(
+                       300, {onlyAtFrame(kPanel, kControlFrame, {propTo(panelPath("oj31.rlock"), 2)})})}}}}},
         {"dg_428", {{PickupClip{2, {"thing33"}}}}},
         {"stered_590", {{TimedSequence{2, 300, {toFrame(3)}}}}},
     };

@@ -15,7 +15,7 @@ std::vector<room::UseRule> robotRules();
 // What the entry of "bg1" restores on the panel, whatever frame it shows, and the part target it wires.
 room::Action restoreRobotPanel();
 // What closing the panel shows on the robot's icon.
-room::Action restoreRobotIcon();
+std::vector<room::Action> restoreRobotIcon();
 // butfun: arms the switch check on the control frame's ball.
 room::Action armSwitchCheck();
 // The panel, the battery holder, the switches, the ball clips, the key lock and the icon.

@@ -38,10 +38,10 @@ void escLevel5::stopListening() {
     listener_.reset();
 }
 
-std::vector<room::Rule> everyStart() {
-    return {{{}, {room::custom([](room::ActionContext& c) {
-                 if (auto* room = dynamic_cast<escLevel5*>(&c.room)) room->listenToMotion();
-             })}}};
+bool escLevel5::callOwn(std::string_view name) {
+    if (name != "listenToMotion") return false;
+    listenToMotion();
+    return true;
 }
 
 }  // namespace levels::level05

@@ -22,6 +22,8 @@ class escLevel5 : public room::Room {
     // One reading of the device's motion; only its arrival counts.
     void updateHandler();
 
+    bool callOwn(std::string_view name) override;
+
   protected:
     void removedFromStage() override;
 

@@ -17,7 +17,9 @@ room::RoomSetup roomSetup() {
         .views = views(),
         .useRules = useRules(),
         .panels = panels(),
-        .everyStart = everyStart(),
+        // The first start sets the room listening to the device's motion.
+        .everyStart = {{{}, {room::hook("listenToMotion")}}},
+        .ownHooks = {"listenToMotion"},
         // Where level 5 departs from its generation: its own panel motion and the B paging of five pages.
         .panelMotion =
             room::PanelMotion{

@@ -9,18 +9,6 @@ namespace levels::level05 {
 
 using namespace room;
 
-namespace {
-
-Action darkAlpha(double alpha) {
-    return custom(
-        [alpha](ActionContext& c) {
-            if (engine::Clip* dark = c.room.require("dark")) dark->alpha = alpha;
-        },
-        {.paths = {{Scope::Room, "dark"}}});
-}
-
-}  // namespace
-
 std::vector<NamedProp> lightClips() {
     return {
         {"Symbol4copy12_2747",
@@ -39,7 +27,8 @@ std::vector<NamedProp> lightClips() {
         // A second way to put the light on once the clue is seen; the switch's own flag stays as it is.
         {"cxzcfdf_2740",
          {{ClueToggle{2, "sww", when({"gap17", "use2"}), "gap22", {hideInRoom("dark"), toFrame(3)}}}}},
-        {"_lkjhghgf_2743", {{OnFrame{2, {darkAlpha(1)}}, OnFrame{3, {toFrame(1), darkAlpha(0)}}}}},
+        {"_lkjhghgf_2743",
+         {{OnFrame{2, {propAlpha("dark", 1)}}, OnFrame{3, {toFrame(1), propAlpha("dark", 0)}}}}},
     };
 }
 

@@ -16,8 +16,6 @@ std::vector<room::FlagDecl> flags();
 std::vector<room::View> views();
 std::vector<room::UseRule> useRules();
 std::vector<room::Panel> panels();
-// What the first start adds to the generation's: the room starts listening to the device's motion.
-std::vector<room::Rule> everyStart();
 
 // All of the above, as the room is built from it.
 room::RoomSetup roomSetup();

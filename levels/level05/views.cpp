@@ -23,13 +23,7 @@ std::vector<Rule> operator+(std::vector<Rule> a, const std::vector<Rule>& b) {
 }
 
 // The first visit of the stand ends the overlay's catching of presses for the rest of the room's life.
-Action letDarkPassPresses() {
-    return custom(
-        [](ActionContext& c) {
-            if (engine::Clip* dark = c.room.require("dark")) dark->mouseEnabled = false;
-        },
-        {.paths = {{Scope::Room, "dark"}}});
-}
+Action letDarkPassPresses() { return propTakesPresses("dark", false); }
 
 // The light switch (fur): off shows the overlay, on hides it.
 Action lightSwitch() {

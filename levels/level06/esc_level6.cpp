@@ -25,7 +25,6 @@ escLevel6::escLevel6(const engine::ClipInit& init) : Room(init, room::G5, roomSe
 
 void escLevel6::viewEntered(const room::View& view) {
     if (view.label == "zoom39") wireKeypad();
-    if (view.label == "zoom38" && isSet("use37")) wireComputer();
 }
 
 void escLevel6::wireKeypad() {
@@ -57,20 +56,6 @@ void escLevel6::mfun(engine::Clip& key) {
 void escLevel6::clrfun() {
     ccnt_ = 0;
     if (engine::Clip* display = require("letter_txt")) display->setText("");
-}
-
-// Wired only on an entry after item 41 has opened the phone: not in the visit that used it.
-void escLevel6::wireComputer() {
-    if (engine::Clip* cpu = require("cpu")) {
-        cpu->handCursor = true;
-        cpu->on(engine::Event::Click, "git", [this] { git(); });
-    }
-}
-
-void escLevel6::git() {
-    setFlag("gap15");
-    for (const char* clip : {"turn", "cor"})
-        if (engine::Clip* c = require(clip)) c->gotoAndPlay(2);
 }
 
 }  // namespace levels::level06

@@ -1,5 +1,5 @@
-// escLevel6, the room of level 6: a generation-5 room built from its declaration, with the two controls
-// that are its own: the four-digit keypad of "zoom39" and the computer of "zoom38" that plays the way out.
+// escLevel6, the room of level 6: a generation-5 room built from its declaration, with the control that is
+// its own: the four-digit keypad of "zoom39".
 #pragma once
 
 #include "engine/clip.h"
@@ -16,8 +16,6 @@ class escLevel6 : public room::Room {
     void mfun(engine::Clip& key);
     // The clear key (clrfun).
     void clrfun();
-    // The computer (git): the way out plays from its start.
-    void git();
     // Key presses since the keypad was entered or cleared (ccnt).
     int ccnt() const { return ccnt_; }
 
@@ -26,7 +24,6 @@ class escLevel6 : public room::Room {
 
   private:
     void wireKeypad();
-    void wireComputer();
 
     int ccnt_ = 0;
 };

@@ -28,7 +28,7 @@ std::vector<UseRule> beeRules() {
         rules.push_back({.item = kItem[k - 1],
                          .target = target(k),
                          .sets = use(k),
-                         .effects = {propTo("bee", 2), opaque("bee.s" + std::to_string(k)),
+                         .effects = {propTo("bee", 2), propAlpha("bee.s" + std::to_string(k), 1),
                                      completionCheck(beeDone(), {jump("zoom14")})}});
     return rules;
 }

@@ -1,5 +1,4 @@
-// Level 6: a generation-5 room, its declaration and scene clips, with a room class for its keypad and
-// its computer.
+// Level 6: a generation-5 room, its declaration and scene clips, with a room class for its keypad.
 #include <memory>
 
 #include "levels/level06/clips.h"

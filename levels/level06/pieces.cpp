@@ -26,14 +26,14 @@ std::vector<Rule> beeUses() {
     for (int k = 1; k <= 4; ++k)
         rules.push_back(
             {when(use(k)),
-             {hide("hitstobj" + std::to_string(k)), propTo("bee", 2), opaque("bee." + place(k))}});
+             {hide("hitstobj" + std::to_string(k)), propTo("bee", 2), propAlpha("bee." + place(k), 1)}});
     return rules;
 }
 
 std::vector<Rule> beeRestore(const std::string& prop, std::vector<Action> whenDone) {
     std::vector<Rule> rules;
     for (int k = 1; k <= 4; ++k)
-        rules.push_back({when(use(k)), {propTo(prop, 2), opaque(prop + "." + place(k))}});
+        rules.push_back({when(use(k)), {propTo(prop, 2), propAlpha(prop + "." + place(k), 1)}});
     rules.push_back({beeDone(), std::move(whenDone)});
     return rules;
 }
@@ -63,16 +63,6 @@ std::vector<Rule> boardRestore(Condition done, std::vector<Action> whenDone) {
         rules.push_back({when(use(kFirstBoardTarget - 1 + k)), {propTo("butter." + place(k), 2)}});
     rules.push_back({std::move(done), std::move(whenDone)});
     return rules;
-}
-
-Action opaque(std::string path) {
-    NameUse uses;
-    uses.paths.insert({Scope::Room, path});
-    return custom(
-        [path](ActionContext& c) {
-            if (engine::Clip* piece = c.room.require(path)) piece->alpha = 1;
-        },
-        std::move(uses));
 }
 
 }  // namespace levels::level06

@@ -33,7 +33,4 @@ std::vector<room::Rule> boardUses();
 // A view that shows the board's twin: a piece per use, then `whenDone` once `done` holds.
 std::vector<room::Rule> boardRestore(room::Condition done, std::vector<room::Action> whenDone);
 
-// A piece made fully opaque.
-room::Action opaque(std::string path);
-
 }  // namespace levels::level06

@@ -139,11 +139,17 @@ std::vector<View> views() {
                        propTo("phone.c3", 2), propTo("phone.c4", 8)}},
                      {when("use37"), {propTo("phone.nob.lock2", 6)}},
                      {when("gap15"), {set("gap16"), propTo("phone.rot", 8), propTo("phone.green", 20)}}}},
-        // The computer and the keypad are the room's own (escLevel6).
+        // The computer wakes only on an entry after item 41 has opened the phone, not in the visit that used
+        // it; a further click plays the way out again from its start.
         {.label = "zoom38",
          .parent = "zoom37",
+         .buttons = {{.child = "cpu",
+                      .key = "git",
+                      .then = {set("gap15"), propPlay("turn", 2), propPlay("cor", 2)},
+                      .when = when("use37")}},
          .restore = {{when("open6"), {propTo("mob", 2)}},
                      {when({"use37"}, {"g15"}), {set("g15"), propTo("mob.lock1", 6)}}}},
+        // The keypad is the room's own (escLevel6).
         {.label = "zoom39", .parent = "zoom37"},
         {.label = "zoom40",
          .parent = "bg1",

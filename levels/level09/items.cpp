@@ -20,14 +20,7 @@ Action potsTest() {
 
 // Closing the phone before its number was taken starts the pad again: the display is emptied now and
 // the pad resets itself 100 ms later.
-Action emptyPhoneDisplay() {
-    const std::string display = "pan3_mc.phone1_mc.swp_txt";
-    return custom(
-        [display](ActionContext& c) {
-            if (engine::Clip* text = c.room.require(display)) text->setText("");
-        },
-        {.paths = {{Scope::Room, display}}});
-}
+Action emptyPhoneDisplay() { return propText("pan3_mc.phone1_mc.swp_txt", ""); }
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 
 #include "levels/level09/setup.h"
 #include "room/room.h"
-#include "shell/room_host.h"
 
 namespace levels::level09 {
 
@@ -21,17 +20,6 @@ constexpr int kCorrectTiles[] = {2, 5, 7, 8, 11, 13};
 const std::string kBoard = "mi_mc.mi1_mc";
 
 std::string foundFlag(int tile) { return "fd" + std::to_string(tile); }
-
-// The walkthrough video of this level, the same one the options panel opens.
-Action openWalkthrough() {
-    return custom([](ActionContext& c) {
-        if (shell::RoomHost* root = c.room.root()) root->openWalkthrough(kLevel);
-    });
-}
-
-Action stopAllSounds() {
-    return custom([](ActionContext& c) { c.room.stopAllSounds(); });
-}
 
 View theRoom() {
     HotspotTable hotspots{.prefix = "hit", .key = "hitfun"};
@@ -172,7 +160,7 @@ std::vector<View> views() {
         {.label = "s20",
          .parent = "s1",
          .targets = {"hitobj8"},
-         .buttons = {{.child = "playag_btn", .key = "playagfun", .then = {stopAllSounds()}}}},
+         .buttons = {{.child = "playag_btn", .key = "playagfun", .then = {stopSounds()}}}},
     };
 }
 

@@ -38,7 +38,8 @@ TEST_P(BuiltLevel, TablesAndClipsMatchTheDeclarationsAndTheScene) {
     const std::vector<room::NamedProp> clips =
         entry().clips ? entry().clips() : std::vector<room::NamedProp>{};
     for (const std::string& problem :
-         room::checkNames(*entry().generation, entry().declaration(), entry().symbol, clips, library()))
+         room::checkNames(*entry().generation, entry().declaration(), entry().symbol, clips, library(),
+                          levels::widgetNamesOf(entry().symbol)))
         ADD_FAILURE() << problem;
 }
 

@@ -2,10 +2,50 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "app/player/player.h"
 #include "engine/names.h"
 
 namespace levels::test {
+
+namespace {
+
+// Longer than any panel's slide in or out.
+constexpr engine::Millis kPanelSlide = 500;
+
+// What the player asks of the game, answered from the test's own game.
+class FixtureProbe : public player::Probe {
+  public:
+    explicit FixtureProbe(shell::Mainclass*& root) : root_(root) {}
+    std::string screen() const override { return root_ ? root_->currentLabel() : std::string(); }
+    engine::Clip* room() const override { return root_ ? root_->bgClip.get() : nullptr; }
+    std::optional<long> flag(const std::string& name, std::string& why) const override {
+        auto* r = dynamic_cast<room::Room*>(room());
+        if (!r) {
+            why = "no room is running";
+            return std::nullopt;
+        }
+        if (auto v = r->lookup(name)) return *v;
+        why = "the room has no flag " + name;
+        return std::nullopt;
+    }
+
+  private:
+    shell::Mainclass*& root_;
+};
+
+// The number of the first line of the text that begins with `prefix`, or 0.
+int lineStarting(const std::string& text, const std::string& prefix) {
+    std::istringstream in(text);
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n)
+        if (line.starts_with(prefix)) return n;
+    return 0;
+}
+
+}  // namespace
 
 std::vector<std::string> sceneFiles() {
     std::vector<std::string> files;
@@ -16,10 +56,68 @@ std::vector<std::string> sceneFiles() {
     return files;
 }
 
-void LevelTest::startLevel(int level) {
+void LevelTest::startLevel(int level, engine::Millis settle) {
     enterLevel(level);
-    advance(200);  // longer than any generation's delay before its start
+    if (settle > 0) advance(settle);
     ASSERT_TRUE(room().started());
+}
+
+void LevelTest::playTo(const std::string& walkthrough, const std::string& mark) {
+    std::ifstream file(walkthrough);
+    std::stringstream text;
+    text << file.rdbuf();
+    const int stop = lineStarting(text.str(), mark);
+    ASSERT_NE(stop, 0) << walkthrough << " has no line beginning with " << mark;
+    player::Script all, head;
+    std::vector<std::string> errors;
+    ASSERT_TRUE(player::parseScript(walkthrough, text.str(), all, errors)) << errors.front();
+    head.file = all.file;
+    for (const player::Command& c : all.commands)
+        if (c.line < stop) head.commands.push_back(c);
+    start();
+    FixtureProbe probe(root);
+    std::ostringstream out;
+    ASSERT_TRUE(player::Player(runtime(), probe, out).run(head)) << out.str();
+    ASSERT_TRUE(room().started());
+}
+
+std::string LevelTest::icon(int item) {
+    const room::Generation& g = room().generation();
+    return std::string(g.bar) + "." + g.item.compose(item);
+}
+
+void LevelTest::select(int item) { ASSERT_TRUE(tap(icon(item))) << "item " << item; }
+
+void LevelTest::use(int item, const std::string& target) {
+    ASSERT_NO_FATAL_FAILURE(select(item));
+    ASSERT_TRUE(tap(target)) << target;
+}
+
+void LevelTest::take(const std::string& thing) { ASSERT_TRUE(tap(thing)) << thing; }
+
+void LevelTest::openPanel(int item) {
+    ASSERT_NO_FATAL_FAILURE(select(item));
+    advance(kPanelSlide);
+}
+
+void LevelTest::closePanel(const std::string& close) {
+    ASSERT_TRUE(tap(close)) << close;
+    advance(kPanelSlide);
+}
+
+void LevelTest::give(std::initializer_list<int> items) {
+    for (int n : items) room().takeItem(n);
+}
+
+std::vector<int> LevelTest::bar() {
+    std::vector<int> slots;
+    int last = 0;
+    for (int k = 1; k <= 30; ++k) {
+        slots.push_back(room().inventory().slot(k).objId);
+        if (slots.back() != 0) last = k;
+    }
+    slots.resize(static_cast<std::size_t>(last));
+    return slots;
 }
 
 int levelOf(const room::LevelEntry& entry) {

@@ -1,8 +1,10 @@
 // A built level in the whole game as it ships: every scene file of the game's scene folder, the shell,
 // the framework and the widgets, recording fakes and virtual time. The level tests start their rooms
-// through it and play them through real hit testing.
+// through it, reach a later state by playing the level's walkthrough up to a marked line, and play on
+// through real hit testing.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -18,8 +20,28 @@ class LevelTest : public room::test::RoomTest {
   protected:
     // Boots the whole game with the random source at `seed`.
     void bootGame(std::uint64_t seed = 7) { boot(sceneFiles(), {}, seed); }
-    // Through the level host with `level` chosen; returns once the room's start has run.
-    void startLevel(int level);
+    // Through the level host with `level` chosen, then `settle` ms of the room's own time; the room's
+    // start must have run by then. The default is longer than any generation's delay before its start.
+    void startLevel(int level, engine::Millis settle = 200);
+    // From the game's start, every line of the walkthrough before the first line that begins with
+    // `mark` (one of its comment lines); the level must be running there.
+    void playTo(const std::string& walkthrough, const std::string& mark);
+
+    // --- the player's moves through real taps, each of which must reach what it presses -------------
+    // The item's icon in the bar, by the names of the room's generation.
+    std::string icon(int item);
+    void select(int item);
+    void use(int item, const std::string& target);
+    void take(const std::string& thing);
+    // Selects an item and lets its panel slide in; presses a close button and lets the panel slide out.
+    void openPanel(int item);
+    void closePanel(const std::string& close);
+
+    // --- what the road would have brought ---------------------------------------------------------
+    // As if the things had been picked up, in this order.
+    void give(std::initializer_list<int> items);
+    // The items in slots 1 to 30, 0 for an empty slot, up to the last taken one.
+    std::vector<int> bar();
 };
 
 // The level number of a built level's entry ("escLevel10": 10).

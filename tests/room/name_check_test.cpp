@@ -47,5 +47,19 @@ TEST_F(NameCheckTest, EachKindOfMisspellingIsFound) {
         EXPECT_TRUE(mentions(problems, what)) << what;
 }
 
+TEST_F(NameCheckTest, AWidgetsGatesAndResultsAreCheckedAgainstItsRoom) {
+    NameUse sound;
+    sound.flags = {"use1"};
+    collect(std::vector<Action>{jump("s1"), propTo("lamp", 2)}, sound);
+    NameUse misspelt;
+    misspelt.flags = {"use9"};
+    collect(std::vector<Action>{jump("s9"), propTo("lamb", 2), hook("freefun5")}, misspelt);
+    const std::vector<WidgetNames> widgets{{"FxDials", sound}, {"FxTiles", misspelt}, {"FxNoSuchWidget", {}}};
+    const auto problems = checkNames(G10, fixture10Setup(), "escLevel10", fixture10Props(), library, widgets);
+    EXPECT_FALSE(mentions(problems, "FxDials")) << "a row that names what exists";
+    for (const char* what : {"use9", "s9", "lamb", "freefun5", "FxNoSuchWidget"})
+        EXPECT_TRUE(mentions(problems, what)) << what;
+}
+
 }  // namespace
 }  // namespace room::test

@@ -1,5 +1,6 @@
-// The small steps and clip kinds: alphas, a pick-up named by its item, the end showing the panel blocker,
-// a room silencing every sound, a button that acts once, a sequence's outcome, a wired room button.
+// The small steps and clip kinds: alphas, text, presses let through, steps by a prop's frame, a pick-up
+// named by its item, the end showing the panel blocker, a room silencing every sound, a button that acts
+// once, a sequence's outcome, a wired room button.
 #include <gtest/gtest.h>
 
 #include "shell/shell.h"
@@ -22,6 +23,22 @@ TEST_F(SmallStepsTest, AlphaStepsReachTheClipItsPropsAndTheItems) {
     EXPECT_EQ(clip("prop").alpha, 0.5);
     EXPECT_EQ(clip("target1").alpha, 0.75);
     EXPECT_EQ(itemClip(1).alpha, 0.4);
+}
+
+TEST_F(SmallStepsTest, PropStepsWriteTextLetPressesThroughAndFollowTheFrameShown) {
+    startWithProp(
+        10,
+        {{ClueToggle{.frame = 1,
+                     .button = "btn",
+                     .then = {propText("prop.code_txt", "42"), propTakesPresses("prop.key1", false),
+                              onlyAtFrame("prop.t2", 2, {addTo("seen", 1)}, {addTo("seen", 10)}),
+                              onlyAtFrame("prop.t3", 2, {addTo("seen", 100)}, {addTo("seen", 1000)})}}}},
+        [](RoomSetup& s) { s.flags.push_back({"seen"}); });
+    toCloseUp();
+    ASSERT_TRUE(tap("prop.btn"));
+    EXPECT_EQ(clip("prop.code_txt").text(), "42");
+    EXPECT_FALSE(tap("prop.key1")) << "the press goes to the prop below";
+    EXPECT_EQ(room().flag("seen"), 1001) << "tile 2 shows frame 2, tile 3 frame 3";
 }
 
 TEST_F(SmallStepsTest, APickUpStepTakesItsItemWhenTheBarHasRoom) {

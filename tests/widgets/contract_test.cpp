@@ -1,5 +1,5 @@
-// The placement table against the game's widget index and the scene data: every class is there once,
-// with its family, and every child its row addresses exists in its symbol.
+// The widget rows of the levels and of the placement table against the game's widget index and the scene
+// data: every class is there once, with its family, and every child its row addresses exists in its symbol.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,13 +9,12 @@
 #include "engine/names.h"
 #include "engine/scene.h"
 #include "widget_fixture.h"
-#include "widgets/table.h"
 
 namespace widgets::test {
 namespace {
 
 TEST(PlacementTable, HoldsEveryClassOnceWithItsFamily) {
-    std::vector<WidgetRow> table = placementTable();
+    std::vector<WidgetRow> table = everyRow();
     std::map<Family, int> perFamily;
     std::set<std::string_view> names;
     for (const WidgetRow& r : table) {
@@ -50,7 +49,7 @@ TEST(PlacementTable, ControlsAndTargetsFitTheSceneData) {
         }
         return s;
     };
-    for (const WidgetRow& row : placementTable()) {
+    for (const WidgetRow& row : everyRow()) {
         const engine::Symbol* symbol = library.find(std::string(row.name));
         ASSERT_NE(symbol, nullptr) << row.name;
         for (int k = 1; k <= row.controls.count; ++k) {

@@ -3,9 +3,19 @@
 #include <vector>
 
 #include "fixture_rooms.h"
+#include "levels/levels.h"
 #include "widgets/register.h"
+#include "widgets/table.h"
 
 namespace widgets::test {
+
+std::vector<WidgetRow> everyRow() {
+    std::vector<WidgetRow> rows;
+    for (const levels::LevelWidgets& w : levels::builtInWidgets())
+        for (WidgetRow& r : w.rows()) rows.push_back(std::move(r));
+    for (WidgetRow& r : placementTable()) rows.push_back(std::move(r));
+    return rows;
+}
 
 WidgetTest::WidgetTest(std::uint64_t seed) : fakes(loop, seed), services(fakes.services()) {
     settings.fullID = "interstitial-unit";
@@ -17,7 +27,7 @@ WidgetTest::WidgetTest(std::uint64_t seed) : fakes(loop, seed), services(fakes.s
     runtime = std::make_unique<engine::Runtime>(library);
     runtime->diagnostics().setSink([](const std::string&) {});
     shell::registerShell(runtime->symbols(), services, settings);
-    registerWidgets(runtime->symbols());
+    registerRows(runtime->symbols(), everyRow());
     registerFixtureRooms(runtime->symbols());
     root = shell::startGame(*runtime);
 }

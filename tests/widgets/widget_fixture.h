@@ -12,8 +12,12 @@
 #include "shell/fakes/event_loop.h"
 #include "shell/fakes/services.h"
 #include "shell/shell.h"
+#include "widgets/row.h"
 
 namespace widgets::test {
+
+// Every widget class of the game: the rows of the levels' folders and of the placement table.
+std::vector<WidgetRow> everyRow();
 
 class WidgetTest : public ::testing::Test {
   protected:

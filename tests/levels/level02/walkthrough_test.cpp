@@ -25,7 +25,7 @@ TEST(Level2Walkthrough, PlaysFromTheTileToTheLevelCompletePageWithTenInterstitia
     engine::LoadResult r = engine::loadSceneFiles(sceneFiles(), library);
     for (const std::string& e : r.errors) ADD_FAILURE() << e;
     app::HeadlessGame game(library, 1, shell::defaultSettings());
-    widgets::registerWidgets(game.runtime().symbols());
+    widgets::registerRows(game.runtime().symbols(), widgetRowsOf("escLevel2"));
     room::registerLevel(game.runtime().symbols(), *findLevel("escLevel2"));
     game.runtime().diagnostics().setSink([](const std::string&) {});
     game.start();

@@ -111,7 +111,7 @@ std::vector<BarCase> barCases() {
 TEST_F(Level3BarTest, TheArrowRulesAndThePageStepsAsTheirTablesSay) {
     for (const BarCase& c : barCases()) {
         SCOPED_TRACE(c.name);
-        boot(sceneFiles(), {}, 3);
+        bootGame(3);
         ASSERT_NO_FATAL_FAILURE(startLevel());
         fill(c.items);
         int next = c.items;
@@ -187,7 +187,7 @@ TEST_F(Level3BarTest, TheHoverCaptionShowsEachStacksCountAndWords) {
          {Case{26, 1, "1\tSHOE LACE "}, Case{26, 2, "2\tSHOE LACES"}, Case{22, 5, "5\t K'BALL"},
           Case{23, 1, "1\t I'BALL"}, Case{24, 6, "6\t D'BALL"}, Case{25, 2, "2\t S'BALL"}, Case{25, 0, ""}}) {
         SCOPED_TRACE("item " + std::to_string(c.item) + ", " + std::to_string(c.count));
-        boot(sceneFiles(), {}, 3);
+        bootGame(3);
         ASSERT_NO_FATAL_FAILURE(startLevel());
         giveStack(c.item, 1);
         room().setFlag(beadKindOfItem(c.item)->counter, c.count);

@@ -66,7 +66,7 @@ TEST_F(Level3LacesTest, ABootPanelClosedAtEachStage) {
     for (const Case c : {Case{"closed at once", 0, true, 1, true}, Case{"after the button", 1, true, 2, true},
                          Case{"after the lace", 2, false, 2, false}}) {
         SCOPED_TRACE(c.name);
-        boot(sceneFiles(), {}, 3);
+        bootGame(3);
         ASSERT_NO_FATAL_FAILURE(startLevel());
         give(30);
         give(1);

@@ -4,16 +4,8 @@
 
 namespace levels::level03::test {
 
-std::vector<std::string> sceneFiles() {
-    return {app::test::sceneFile("shell.json"), app::test::sceneFile("widgets.json"),
-            app::test::sceneFile("level03.json")};
-}
-
-Level3Test::Level3Test() { boot(sceneFiles(), {}, 3); }
-
 void Level3Test::startLevel() {
-    enterLevel(3);
-    ASSERT_TRUE(room().started());
+    ASSERT_NO_FATAL_FAILURE(LevelTest::startLevel(3, 0));
     ASSERT_EQ(view(), "pg1");
 }
 

@@ -7,16 +7,13 @@
 #include <vector>
 
 #include "levels/level03/esc_level3.h"
-#include "tests/room/room_fixture.h"
+#include "tests/levels/level_fixture.h"
 
 namespace levels::level03::test {
 
-// Every scene file the game loads, in load order.
-std::vector<std::string> sceneFiles();
-
-class Level3Test : public room::test::RoomTest {
+class Level3Test : public levels::test::LevelTest {
   protected:
-    Level3Test();
+    Level3Test() { bootGame(3); }
 
     // Through the level host, with level 3 chosen; returns once the room has started on "pg1".
     void startLevel();

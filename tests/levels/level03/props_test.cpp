@@ -61,7 +61,7 @@ TEST_F(Level3PropsTest, EachLockOpensOnlyOnceItsGateIsSet) {
           Lock{"num_Mc", "z18", "d34", {{"num_Mc.n1", 8}, {"num_Mc.n2", 6}}, "d15"},
           Lock{"paswrd", "zpg32", "z3", {}, "z1"}}) {
         SCOPED_TRACE(lock.name);
-        boot(sceneFiles(), {}, 3);
+        bootGame(3);
         ASSERT_NO_FATAL_FAILURE(startLevel());
         enter(lock.view);
         const int ads = interstitials();
@@ -124,7 +124,7 @@ TEST_F(Level3PropsTest, TheExitTakesFourStepsAndEndsTheLevelOnce) {
                           Case{"leaving by the code box", {"objhit2"}},
                           Case{"leaving and coming back", {"objhit1", "back_btn", "pghit13"}}}) {
         SCOPED_TRACE(c.name);
-        boot(sceneFiles(), {}, 3);
+        bootGame(3);
         ASSERT_NO_FATAL_FAILURE(startLevel());
         give(27);
         enter("zpg34");

@@ -178,7 +178,7 @@ std::vector<RodCase> rodCases() {
 TEST_F(Level3RodsTest, EachSpotPlacesOrTreatsTheSelectionAsItsHandlerDoes) {
     for (const RodCase& c : rodCases()) {
         SCOPED_TRACE(c.name);
-        boot(sceneFiles(), {}, 3);
+        bootGame(3);
         ASSERT_NO_FATAL_FAILURE(startLevel());
         if (c.papers) room().setFlag("dd35");
         for (const char* f : c.threaded) room().setFlag(f);

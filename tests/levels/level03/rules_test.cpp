@@ -24,7 +24,7 @@ TEST_F(Level3RulesTest, APieceGoesOnlyOnItsOwnPlaceAndAMissChangesNothing) {
          {Case{2, "zpg9", "symobj.symbolobj1"}, Case{8, "zpg1", "B.object1"},
           Case{14, "zpg14", "paperframe.paper13"}, Case{5, "zpg29", "mi_mc"}, Case{11, "zpg22", "Box"}}) {
         SCOPED_TRACE(std::string(c.view) + " " + c.target + " with item " + std::to_string(c.item));
-        boot(sceneFiles(), {}, 3);
+        bootGame(3);
         ASSERT_NO_FATAL_FAILURE(startLevel());
         give(c.item);
         enter(c.view);
@@ -48,7 +48,7 @@ TEST_F(Level3RulesTest, OnlyTheSymbolRulesClearTheGlowsAsTheyFire) {
     for (const Case c : {Case{1, "zpg9", "symobj.symbolobj1", false}, Case{7, "zpg1", "B.object1", true},
                          Case{13, "zpg14", "paperframe.paper13", true}, Case{5, "zpg31", "Dost", true}}) {
         SCOPED_TRACE(c.target);
-        boot(sceneFiles(), {}, 3);
+        bootGame(3);
         ASSERT_NO_FATAL_FAILURE(startLevel());
         give(c.item);
         give(c.item + 1);
@@ -108,7 +108,7 @@ std::vector<ClueSet> clueSets() {
 TEST_F(Level3RulesTest, TheBoardAndThePaperFrameCompleteWhereTheyStandOnce) {
     for (const ClueSet& set : clueSets()) {
         SCOPED_TRACE(set.name);
-        boot(sceneFiles(), {}, 3);
+        bootGame(3);
         ASSERT_NO_FATAL_FAILURE(startLevel());
         giveAll(set.first, set.last);
         enter(set.view);
@@ -159,7 +159,7 @@ TEST_F(Level3RulesTest, LeavingWithinTheChecks100msStillCompletesEachSet) {
                          Case{"board", 7, 10, "zpg1", "B.object", 1, "d11", "B", 2},
                          Case{"papers", 13, 21, "zpg14", "paperframe.paper", 13, "dd35", "paperframe", 10}}) {
         SCOPED_TRACE(c.name);
-        boot(sceneFiles(), {}, 3);
+        bootGame(3);
         ASSERT_NO_FATAL_FAILURE(startLevel());
         giveAll(c.first, c.last);
         enter(c.view);

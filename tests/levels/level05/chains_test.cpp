@@ -35,7 +35,7 @@ const Chain kChains[] = {
 TEST_F(Level5Chains, EachChainRunsToItsEndInItsViewWhateverIsPressed) {
     for (const Chain& c : kChains) {
         SCOPED_TRACE(c.name);
-        boot(sceneFiles(), {}, 1);
+        bootGame(1);
         startLevel();
         for (const char* f : c.flags) room().setFlag(f);
         if (c.item != 0) give({c.item});
@@ -112,7 +112,7 @@ TEST_F(Level5Chains, TheWallsLittleHouseShowsTheCrewOnlyOnTheFirstEntryAfterItsU
 
 TEST_F(Level5Chains, TheTunnelsButtonGoesOnceItem8IsTaken) {
     for (bool taken : {false, true}) {
-        boot(sceneFiles(), {}, 1);
+        bootGame(1);
         startLevel();
         setFlags({"use5"});
         if (taken) setFlags({"th8"});

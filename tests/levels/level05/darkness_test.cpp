@@ -90,7 +90,7 @@ const DarkCase kCases[] = {
 TEST_F(Level5Darkness, EachViewSetsTheOverlayAndItsLightChildrenFromTheFlags) {
     for (const DarkCase& c : kCases) {
         SCOPED_TRACE(std::string(c.view) + ", " + c.stage);
-        boot(sceneFiles(), {}, 1);
+        bootGame(1);
         startLevel();
         for (const char* f : stages().at(c.stage)) room().setFlag(f);
         enter("zoom1");
@@ -134,7 +134,7 @@ TEST_F(Level5Darkness, BeforeTheStandsFirstVisitTheDarkWallTakesEveryPress) {
 TEST_F(Level5Darkness, TheSwitchIsDeadUntilBothItsItemsAreTaken) {
     const std::vector<std::vector<const char*>> taken{{}, {"th3"}, {"th4"}};
     for (const auto& flags : taken) {
-        boot(sceneFiles(), {}, 1);
+        bootGame(1);
         startLevel();
         for (const char* f : flags) room().setFlag(f);
         visit("zoom11");
@@ -174,7 +174,7 @@ TEST_F(Level5Darkness, EachClickOfTheSwitchTogglesBothLightFlags) {
 TEST_F(Level5Darkness, TheStandTakesItem4OnlyInTheDark) {
     for (bool off : {false, true}) {
         SCOPED_TRACE(off ? "lights off" : "lights on");
-        boot(sceneFiles(), {}, 1);
+        bootGame(1);
         startLevel();
         give({4});
         if (off) setFlags({"gap2"});

@@ -42,17 +42,8 @@ const std::map<std::string, std::vector<std::string>>& routes() {
 
 }  // namespace
 
-std::vector<std::string> sceneFiles() {
-    return {app::test::sceneFile("shell.json"), app::test::sceneFile("widgets.json"),
-            app::test::sceneFile("level05.json")};
-}
-
-Level5Test::Level5Test() { boot(sceneFiles(), {}, 1); }
-
 void Level5Test::startLevel() {
-    enterLevel(5);
-    advance(10);  // the wall's start runs 10 ms after its entry
-    ASSERT_TRUE(room().started());
+    LevelTest::startLevel(5, 10);  // the wall's start runs 10 ms after its entry
 }
 
 void Level5Test::toWall() {

@@ -8,16 +8,13 @@
 #include <vector>
 
 #include "levels/level05/esc_level5.h"
-#include "tests/room/room_fixture.h"
+#include "tests/levels/level_fixture.h"
 
 namespace levels::level05::test {
 
-// Every scene file the game loads, in load order.
-std::vector<std::string> sceneFiles();
-
-class Level5Test : public room::test::RoomTest {
+class Level5Test : public levels::test::LevelTest {
   protected:
-    Level5Test();
+    Level5Test() { bootGame(1); }
 
     // Through the level host, with level 5 chosen; returns once the room has started.
     void startLevel();

@@ -21,7 +21,7 @@ TEST_F(Level5Navigation, TheDoorsButtonLeadsToTheHoleOnlyAfterTheCarsRideAndBefo
         {{"gap9"}, "zoom35"}, {{"use7", "gg12", "gap9"}, "zoom35"},
     };
     for (const Case& c : cases) {
-        boot(sceneFiles(), {}, 1);
+        bootGame(1);
         startLevel();
         for (const char* f : c.flags) room().setFlag(f);
         visit("zoom30");
@@ -48,7 +48,7 @@ TEST_F(Level5Navigation, BackButtonsLeadToTheFixedParentWhereverThePlayerCameFro
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        boot(sceneFiles(), {}, 1);
+        bootGame(1);
         startLevel();
         for (const char* f : c.flags) room().setFlag(f);
         visit("zoom36");  // the overlay lets presses through from here on

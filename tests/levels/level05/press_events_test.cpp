@@ -81,7 +81,7 @@ TEST_F(Level5PressEvents, EachControlAnswersItsOwnEvent) {
     };
     for (const Control& c : controls) {
         SCOPED_TRACE(c.path);
-        boot(sceneFiles(), {}, 1);
+        bootGame(1);
         startLevel();
         for (const char* f : c.flags) room().setFlag(f);
         if (c.item != 0) give({c.item});

@@ -1,11 +1,9 @@
 // The scene data as a player meets it: whatever the room parks lies outside the stage, the open panels
 // leave the bar free, and in every view the player can reach, at every stage of the road, each wired
 // child can be pressed at its centre and says what it is.
-#include <functional>
-
-#include "engine/names.h"
 #include "levels/level05/setup.h"
 #include "tests/levels/level05/road.h"
+#include "tests/room/pressables.h"
 
 namespace levels::level05::test {
 namespace {
@@ -15,18 +13,6 @@ const char* const kViews[] = {"bg1",    "zoom1",  "zoom2",  "zoom3",  "zoom4",  
                               "zoom21", "zoom22", "zoom23", "zoom24", "zoom25", "zoom26", "zoom27", "zoom28",
                               "zoom29", "zoom30", "zoom32", "zoom35", "zoom36"};
 
-bool hasCaption(const engine::Clip& c) {
-    if (!c.caption().empty()) return true;
-    for (const auto& child : c.children())
-        if (hasCaption(*child)) return true;
-    return false;
-}
-
-void walk(engine::Clip& c, const std::function<void(engine::Clip&)>& fn) {
-    fn(c);
-    for (const auto& child : c.children()) walk(*child, fn);
-}
-
 class Level5SceneTest : public Level5Road {
   protected:
     engine::Rect stageRect() const {
@@ -34,55 +20,20 @@ class Level5SceneTest : public Level5Road {
         return {0, 0, s.width, s.height};
     }
     bool offStage(engine::Clip& c) const { return !c.stageBounds().intersects(stageRect()); }
-    bool inClosedPanel(engine::Clip& c) {
-        for (engine::Clip* p = &c; p; p = p->parent())
-            if (p->parent() == &room() && p->name().starts_with("panel") && p->x < 0) return true;
-        return false;
-    }
-    // An item not yet taken waits out of sight; the bar never leaves its first page.
-    bool parkedItem(engine::Clip& c) {
-        if (c.parent() != &clip("storagedevice")) return false;
-        auto n = engine::numberAfter(c.name(), "stobj");
-        return n && !room().inventory().slotOf(*n);
-    }
-    bool coveredArrow(engine::Clip& c) {
-        if (c.name() == "next_inv") return shown("nhit");
-        if (c.name() == "prev_inv") return shown("phit");
-        return false;
+    void expectPressables(const std::string& where) {
+        for (const std::string& p : room::test::unpressable(runtime(), room()))
+            ADD_FAILURE() << where << ": " << p;
+        for (const std::string& p : room::test::notParked(runtime(), room()))
+            ADD_FAILURE() << where << ": " << p;
     }
 
-    // Every shown child with the hand cursor is pressed at its centre by a press there, and reads as
-    // something on the screen. With a panel open, only the panel and the bar above its blocker.
-    void expectPressables(const std::string& where, const engine::Clip* panel = nullptr) {
-        auto above = [&](engine::Clip& c) {
-            for (engine::Clip* p = &c; p; p = p->parent())
-                if (p == panel || p == &clip("storagedevice")) return true;
-            return false;
-        };
-        walk(room(), [&](engine::Clip& c) {
-            if (panel && !above(c)) return;
-            if (&c == &room() || !c.handCursor || !c.shownOnStage() || inClosedPanel(c) || coveredArrow(c) ||
-                parkedItem(c))
-                return;
-            const engine::Point p =
-                c.width() > 0 ? c.localToGlobal(c.ownRect().centre()) : c.stageBounds().centre();
-            EXPECT_TRUE(stageRect().contains(p)) << where << ": " << c.path() << " lies off the stage";
-            bool within = false;
-            for (const engine::Clip* hit = runtime().hitTest(p); hit; hit = hit->parent())
-                within = within || hit == &c;
-            EXPECT_TRUE(within) << where << ": a press on " << c.path() << " would hit "
-                                << (runtime().hitTest(p) ? runtime().hitTest(p)->path() : "nothing");
-            EXPECT_TRUE(hasCaption(c)) << where << ": " << c.path() << " has no caption";
-        });
-    }
-
+    // In every view, and in the open panels of the items in the bar. A chain that replays at a view's
+    // entry (the boat, the hut, the box once their items are used) marks a view whose way in is gone:
+    // nothing is meant to be pressed under its blocker.
     void expectEveryViewPressable(const std::string& stage) {
         for (const char* label : kViews) {
             room().gotoView(label);
             advance(300);  // the widgets' keys are wired by then
-            // A chain that replays at the entry marks a view whose way in is gone (the boat, the hut, the
-            // box once their items are used): the player no longer sees it.
-            if (shown("stop_mc")) continue;
             expectPressables(stage + ", view " + label);
         }
         room().gotoView("bg1");
@@ -90,8 +41,7 @@ class Level5SceneTest : public Level5Road {
         for (int k = 1; k <= 2; ++k) {
             if (!room().inventory().slotOf(k)) continue;
             openPanel(k);
-            const std::string panel = "panel" + std::to_string(k);
-            expectPressables(stage + ", " + panel, &clip(panel));
+            expectPressables(stage + ", panel" + std::to_string(k));
             closePanel(k);
         }
     }

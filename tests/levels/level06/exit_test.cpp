@@ -77,6 +77,7 @@ TEST_F(Level6ExitTest, TheDoorEndsTheLevelBehindTheBlocker) {
     ASSERT_TRUE(playsToTheDoor());
     EXPECT_EQ(frame("door"), 2);
     EXPECT_TRUE(shown("stop_mc"));
+    EXPECT_TRUE(shown("panel_stop_mc"));
     EXPECT_FALSE(shown("back_btn"));
     EXPECT_FALSE(root->options().visible);
     EXPECT_EQ(frame("ww"), 2) << "the card holder seen from the door";

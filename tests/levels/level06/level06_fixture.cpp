@@ -27,17 +27,8 @@ const std::map<std::string, std::vector<std::string>>& routes() {
 
 }  // namespace
 
-std::vector<std::string> sceneFiles() {
-    return {app::test::sceneFile("shell.json"), app::test::sceneFile("widgets.json"),
-            app::test::sceneFile("level06.json")};
-}
-
-Level6Test::Level6Test() { boot(sceneFiles(), {}, 7); }
-
 void Level6Test::startLevel() {
-    enterLevel(6);
-    advance(10);  // the wall's start runs 10 ms after its entry
-    ASSERT_TRUE(room().started());
+    LevelTest::startLevel(6, 10);  // the wall's start runs 10 ms after its entry
 }
 
 void Level6Test::visit(const std::string& label) {

@@ -6,16 +6,13 @@
 #include <vector>
 
 #include "levels/level06/esc_level6.h"
-#include "tests/room/room_fixture.h"
+#include "tests/levels/level_fixture.h"
 
 namespace levels::level06::test {
 
-// Every scene file the game loads, in load order.
-std::vector<std::string> sceneFiles();
-
-class Level6Test : public room::test::RoomTest {
+class Level6Test : public levels::test::LevelTest {
   protected:
-    Level6Test();
+    Level6Test() { bootGame(7); }
 
     // Through the level host, with level 6 chosen; returns once the room has started.
     void startLevel();

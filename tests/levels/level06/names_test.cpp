@@ -17,7 +17,7 @@ namespace {
 // The room's 36 clips with scripts, and the pick-up clip and twin of the fourth lock container.
 TEST(Level6Names, EveryClipClassHasItsSymbol) {
     engine::SceneLibrary library;
-    ASSERT_TRUE(engine::loadSceneFiles(sceneFiles(), library).ok());
+    ASSERT_TRUE(engine::loadSceneFiles(levels::test::sceneFiles(), library).ok());
     const std::vector<room::NamedProp> clips = allClips();
     EXPECT_EQ(clips.size(), 38u);
     for (const room::NamedProp& p : clips) EXPECT_NE(library.find(p.symbol), nullptr) << p.symbol;

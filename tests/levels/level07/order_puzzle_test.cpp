@@ -148,5 +148,17 @@ TEST_F(OrderLockTest, Item14StaysHiddenInItsSlotUntilItsObjectIsFinished) {
     EXPECT_TRUE(shown(icon(14)));
 }
 
+TEST_F(OrderLockTest, AnotherItemOnAnObjectOnlyDropsTheSelection) {
+    openPanel(11);
+    ASSERT_TRUE(tap(icon(10))) << "with a panel open, an item is held rather than opened";
+    EXPECT_EQ(room().heldItem(), 10);
+    ASSERT_TRUE(tap(object(11) + ".hitstobj6"));
+    EXPECT_EQ(room().heldItem(), 0);
+    EXPECT_FALSE(flag("use6"));
+    EXPECT_EQ(frame(object(11)), 1);
+    EXPECT_TRUE(room().inventory().slotOf(10));
+    EXPECT_TRUE(shown(object(11) + ".hitstobj6"));
+}
+
 }  // namespace
 }  // namespace levels::level07::test

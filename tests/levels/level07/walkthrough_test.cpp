@@ -10,7 +10,8 @@ namespace levels::level07::test {
 namespace {
 
 TEST(Level7Walkthrough, EveryStepOfTheRoadCanBePlayedAsItIsSeen) {
-    const levels::test::WalkthroughRun run = levels::test::playWalkthrough(LEVEL07_WALKTHROUGH, sceneFiles());
+    const levels::test::WalkthroughRun run =
+        levels::test::playWalkthrough(LEVEL07_WALKTHROUGH, levels::test::sceneFiles());
     for (const std::string& p : run.problems) ADD_FAILURE() << p;
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.screen, "escapepage");

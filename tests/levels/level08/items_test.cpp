@@ -162,5 +162,35 @@ TEST_F(Level8ItemsTest, TheClawMachinesSolveTakesTheToyListAtOnceAndOnce) {
     EXPECT_EQ(room().inventory().slotOf(4), 1);
 }
 
+TEST_F(Level8ItemsTest, AnItemPressedWhileAPanelIsOpenIsHeldAndOpensNoSecondPanel) {
+    give({9, 4});
+    openPanel(9);
+    ASSERT_TRUE(tap(icon(4)));
+    EXPECT_EQ(room().heldItem(), 4);
+    EXPECT_FALSE(clip(panel(4)).stageBounds().intersects({0, 0, 1200, 700}));
+    EXPECT_TRUE(shown(icon(4)));
+}
+
+TEST_F(Level8ItemsTest, OnlyTheDoorKeyOnTheDoorsLockOpensIt) {
+    struct Case {
+        int item;
+        const char* view;
+        const char* target;
+    };
+    give({12, 1, 5});
+    for (const Case c : {Case{1, "zoom25", "hitstobj5"}, Case{5, "zoom25", "hitstobj5"},
+                         Case{12, "zoom4", "hitstobj1"}, Case{12, "zoom12", "hitstobj3"}}) {
+        SCOPED_TRACE(std::to_string(c.item) + " on " + c.target);
+        visit(c.view);
+        use(c.item, c.target);
+        EXPECT_EQ(room().heldItem(), 0);
+        EXPECT_TRUE(room().inventory().slotOf(c.item));
+        EXPECT_FALSE(flag("use5"));
+        EXPECT_TRUE(shown(c.target));
+    }
+    visit("zoom25");
+    EXPECT_EQ(frame("dor"), 1);
+}
+
 }  // namespace
 }  // namespace levels::level08::test

@@ -11,7 +11,8 @@ namespace levels::level08::test {
 namespace {
 
 TEST(Level8Walkthrough, EveryStepOfTheRoadCanBePlayedAsItIsSeen) {
-    const levels::test::WalkthroughRun run = levels::test::playWalkthrough(LEVEL08_WALKTHROUGH, sceneFiles());
+    const levels::test::WalkthroughRun run =
+        levels::test::playWalkthrough(LEVEL08_WALKTHROUGH, levels::test::sceneFiles());
     for (const std::string& p : run.problems) ADD_FAILURE() << p;
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.screen, "escapepage");

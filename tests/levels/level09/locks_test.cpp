@@ -69,8 +69,8 @@ TEST_F(Level9PhoneTest, ClosingWithAPartEntryResetsThePadAndClosingOpenLeavesIt)
     ASSERT_NO_FATAL_FAILURE(closePanel("pan3_mc.close3_mc"));
     EXPECT_EQ(display(), "7384");
     EXPECT_EQ(frame(kPad), 3);
-    EXPECT_EQ(frame(item(12)), 3);
-    EXPECT_TRUE(clip(item(12)).visible);
+    EXPECT_EQ(frame(icon(12)), 3);
+    EXPECT_TRUE(clip(icon(12)).visible);
 }
 
 TEST_F(Level9PhoneTest, ThePhoneReopenedStartsItsNumberAfresh) {

@@ -34,14 +34,14 @@ TEST_P(Level9BlockingTest, AnOpeningKeepsItsTableOfPanelsShutAndItsCloseLetsThem
     EXPECT_TRUE(shown("panelStop_mc"));
     EXPECT_TRUE(root->ophide().visible);
     EXPECT_EQ(room().heldItem(), c.item) << "the item stays held while its panel is open";
-    EXPECT_FALSE(clip(item(c.item)).visible);
+    EXPECT_FALSE(clip(icon(c.item)).visible);
     ASSERT_NO_FATAL_FAILURE(closePanel(c.close));
     for (int n : kPanelItems) EXPECT_EQ(flag(openFlag(n)), 0) << "panel of item " << n;
     EXPECT_FALSE(shown("panelStop_mc"));
     EXPECT_FALSE(root->ophide().visible);
-    EXPECT_TRUE(clip(item(c.item)).visible);
+    EXPECT_TRUE(clip(icon(c.item)).visible);
     EXPECT_EQ(room().heldItem(), c.item) << "the close keeps the item held";
-    EXPECT_FALSE(clip(item(c.item)).glow.has_value()) << "and removes the glows";
+    EXPECT_FALSE(clip(icon(c.item)).glow.has_value()) << "and removes the glows";
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, Level9BlockingTest,
@@ -63,7 +63,7 @@ TEST_F(Level9Test, TheJewelBoxsPanelOpensOverThePillowCasesAndLeavesItWorking) {
     EXPECT_EQ(flag("p11"), 1);
     ASSERT_NO_FATAL_FAILURE(openPanel(10));
     EXPECT_EQ(flag("p10"), 1);
-    EXPECT_FALSE(clip(item(10)).visible);
+    EXPECT_FALSE(clip(icon(10)).visible);
     ASSERT_NO_FATAL_FAILURE(closePanel("pan5_mc.close5_mc"));
     EXPECT_EQ(flag("p10"), 0);
     for (int n : {4, 1, 2, 7, 11, 12})
@@ -101,8 +101,8 @@ TEST_F(Level9ContentTest, TakingThePanelsContentLowersTheBlockerAndFreesTheOther
     ASSERT_NO_FATAL_FAILURE(openPanel(11));
     EXPECT_TRUE(room().panelOpen(room().setup().panels[1])) << "another panel opens over the emptied one";
     ASSERT_NO_FATAL_FAILURE(closePanel("pan2_mc.close1_mc"));
-    EXPECT_TRUE(clip(item(11)).visible);
-    EXPECT_FALSE(clip(item(4)).visible) << "the case is still out, on its panel";
+    EXPECT_TRUE(clip(icon(11)).visible);
+    EXPECT_FALSE(clip(icon(4)).visible) << "the case is still out, on its panel";
     ASSERT_NO_FATAL_FAILURE(closePanel("pan_mc.close_mc"));
     EXPECT_FALSE(shown("panelStop_mc"));
     EXPECT_FALSE(root->ophide().visible);
@@ -116,7 +116,7 @@ TEST_F(Level9ContentTest, TheEmptiedHolderLeavesOnceAtItsCloseAndIsHeldNoMore) {
     ASSERT_TRUE(tap("pan_mc.close_mc")) << "pressed again as it starts to slide out";
     advance(500);
     EXPECT_FALSE(inBar(4));
-    EXPECT_FALSE(clip(item(4)).visible);
+    EXPECT_FALSE(clip(icon(4)).visible);
     EXPECT_EQ(flag("aa6"), 1);
     EXPECT_EQ(room().heldItem(), 0) << "the case that left is held no more";
     EXPECT_EQ(room().inventory().slotOf(11), 1);
@@ -138,7 +138,7 @@ TEST_F(Level9Test, ThePhoneTakenOutWhileItsPanelIsOpenDoesNotComeBackAtItsClose)
     EXPECT_EQ(flag("cluee"), 1);
     ASSERT_NO_FATAL_FAILURE(openPanel(11));  // the case is still in the bar until its content is taken
     ASSERT_NO_FATAL_FAILURE(closePanel("pan2_mc.close1_mc"));
-    EXPECT_FALSE(clip(item(12)).visible);
+    EXPECT_FALSE(clip(icon(12)).visible);
 }
 
 struct Sixth {

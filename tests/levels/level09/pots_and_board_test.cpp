@@ -31,7 +31,7 @@ TEST_P(Level9PotsTest, TheThirdPlantingLetsTheCanGoAndTheAdvertComeOnce) {
         EXPECT_FALSE(inBar(order[k].item));
         const bool third = k + 1 == order.size();
         EXPECT_EQ(inBar(7), !third) << "after planting " << k + 1;
-        EXPECT_EQ(clip(item(7)).visible, !third);
+        EXPECT_EQ(clip(icon(7)).visible, !third);
         EXPECT_EQ(interstitials(), ads + (third ? 1 : 0));
         EXPECT_EQ(frame("poms_mc"), third ? 2 : 1);
     }
@@ -149,7 +149,7 @@ TEST_F(Level9BoardTest, ABoardLeftWhileItOpensIsSolvedAgainAndTheNoteLeavesOnce)
     tapTiles({2, 5, 7, 8, 11, 13});
     EXPECT_EQ(room().inventory().slotOf(1), 1);
     EXPECT_EQ(room().inventory().slotOf(4), 2) << "the second solve moves nothing";
-    EXPECT_TRUE(clip(item(4)).visible);
+    EXPECT_TRUE(clip(icon(4)).visible);
     advance(300);
     EXPECT_EQ(flag("mirror"), 1);
 }

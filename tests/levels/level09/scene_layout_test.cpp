@@ -94,7 +94,7 @@ class Level9SceneTest : public Level9Test {
         room().gotoView("s1");
         advance(1);
         for (const PanelOf& p : kPanels) {
-            if (!inBar(p.item) || !clip(item(p.item)).visible || room().isSet("p" + std::to_string(p.item)))
+            if (!inBar(p.item) || !clip(icon(p.item)).visible || room().isSet("p" + std::to_string(p.item)))
                 continue;
             if (room().inventory().slotOf(p.item) > 5) continue;  // on another page
             ASSERT_NO_FATAL_FAILURE(openPanel(p.item));
@@ -108,7 +108,7 @@ TEST_F(Level9SceneTest, WhatTheRoomParksLiesOutsideTheStage) {
     ASSERT_NO_FATAL_FAILURE(startLevel());
     for (int k = 6; k <= 30; ++k)
         EXPECT_TRUE(offStage(clip("panel_mc.ref" + std::to_string(k)))) << "slot " << k;
-    for (int n = 1; n <= kItems; ++n) EXPECT_TRUE(offStage(clip(item(n)))) << "item " << n;
+    for (int n = 1; n <= kItems; ++n) EXPECT_TRUE(offStage(clip(icon(n)))) << "item " << n;
     for (const PanelOf& p : kPanels) EXPECT_TRUE(offStage(clip(p.panel))) << p.panel;
     room().pageNext();
     for (int k = 1; k <= 5; ++k)

@@ -32,7 +32,7 @@ TEST_P(Level9RuleTest, TheRuleFiresOnlyWithItsItemTargetViewBlockerAndGates) {
     if (c.thambFrame) room().childToFrame("pan6_mc.thamb_mc", c.thambFrame);
     clip("panelStop_mc").visible = c.blockerShown;
     ASSERT_NO_FATAL_FAILURE(select(c.item));
-    engine::Clip& held = clip(item(c.item));
+    engine::Clip& held = clip(icon(c.item));
     held.scaleX = held.scaleY = 0.8;  // as a press on the icon may leave it
     // Targets in a parked panel cannot be pressed where they lie; the room's use handler takes them.
     room().useHeldItem(clip(c.target));
@@ -121,7 +121,7 @@ TEST_F(Level9Test, TheSmallKeyWaitsUntilTheMusicBoxIsClosedAndOpenedAgain) {
     EXPECT_EQ(flag("kke"), 0);
     EXPECT_TRUE(inBar(9));
     ASSERT_NO_FATAL_FAILURE(closePanel("pan6_mc.close6_mc"));
-    EXPECT_EQ(frame(item(1)), 4);
+    EXPECT_EQ(frame(icon(1)), 4);
     ASSERT_NO_FATAL_FAILURE(openPanel(1));
     ASSERT_NO_FATAL_FAILURE(use(9, "pan6_mc.thamb_mc.fine_mc.hitobj12"));
     EXPECT_EQ(flag("kke"), 1);

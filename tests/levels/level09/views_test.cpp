@@ -16,9 +16,9 @@ TEST_F(Level9Test, AReturnToTheRoomDropsTheGlowKeepsTheItemAndStartsNoSecondCloc
     room().takeItem(6);
     ASSERT_NO_FATAL_FAILURE(visit("s5"));
     ASSERT_NO_FATAL_FAILURE(select(6));
-    EXPECT_TRUE(clip(item(6)).glow.has_value());
+    EXPECT_TRUE(clip(icon(6)).glow.has_value());
     ASSERT_NO_FATAL_FAILURE(visit("s1"));
-    EXPECT_FALSE(clip(item(6)).glow.has_value());
+    EXPECT_FALSE(clip(icon(6)).glow.has_value());
     EXPECT_FALSE(room().inventory().slotClip(1)->glow.has_value());
     EXPECT_EQ(room().heldItem(), 6);
     EXPECT_EQ(root->tId(kLevel), clock) << "the clock of the first start runs on";
