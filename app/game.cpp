@@ -6,7 +6,6 @@
 #include "room/name_check.h"
 #include "shell/scene_needs.h"
 #include "shell/shell.h"
-#include "widgets/register.h"
 
 namespace app {
 
@@ -14,7 +13,6 @@ void registerGame(engine::SymbolRegistry& registry, shell::Services& services,
                   const shell::Settings& settings) {
     shell::registerShell(registry, services, settings);
     levels::registerLevels(registry);
-    widgets::registerWidgets(registry);
 }
 
 std::string sceneDirectory() {

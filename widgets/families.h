@@ -1,5 +1,5 @@
-// The families' common values as row builders: a level's widget rows, in its own folder, and the rows
-// still in the placement table are written with them, each changing only what is its own.
+// The families' common values as row builders: a level's widget rows, in its own folder, are written with
+// them, each changing only what is its own.
 #pragma once
 
 #include <initializer_list>

@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "widgets/table.h"
-
 namespace widgets {
 
 void registerRows(engine::SymbolRegistry& symbols, std::vector<WidgetRow> rows) {
@@ -15,8 +13,6 @@ void registerRows(engine::SymbolRegistry& symbols, std::vector<WidgetRow> rows) 
                     [context](const engine::ClipInit& init) { return context.row->make(init, context); });
     }
 }
-
-void registerWidgets(engine::SymbolRegistry& symbols) { registerRows(symbols, placementTable()); }
 
 std::vector<room::WidgetNames> namesOf(const std::vector<WidgetRow>& rows) {
     std::vector<room::WidgetNames> names;

@@ -11,8 +11,6 @@
 namespace widgets {
 
 void registerRows(engine::SymbolRegistry& symbols, std::vector<WidgetRow> rows);
-// The rows of the placement table. Shuffled boards and strips draw from the root's random source.
-void registerWidgets(engine::SymbolRegistry& symbols);
 // The flags, hooks, labels and room children that each row's gates and results name.
 std::vector<room::WidgetNames> namesOf(const std::vector<WidgetRow>& rows);
 

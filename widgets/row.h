@@ -1,4 +1,4 @@
-// One row of the placement table: everything that tells one widget class apart from the others of its
+// One widget class as a row: everything that tells it apart from the others of its
 // family (controls, targets, gates, results, delays, advert timing). The family code reads only its row.
 #pragma once
 

@@ -5,7 +5,6 @@
 #include "fixture_rooms.h"
 #include "levels/levels.h"
 #include "widgets/register.h"
-#include "widgets/table.h"
 
 namespace widgets::test {
 
@@ -13,7 +12,6 @@ std::vector<WidgetRow> everyRow() {
     std::vector<WidgetRow> rows;
     for (const levels::LevelWidgets& w : levels::builtInWidgets())
         for (WidgetRow& r : w.rows()) rows.push_back(std::move(r));
-    for (WidgetRow& r : placementTable()) rows.push_back(std::move(r));
     return rows;
 }
 
