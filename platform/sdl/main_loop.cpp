@@ -90,6 +90,8 @@ void MainLoop::handle(const SDL_Event& event) {
             close();
             break;
         case Kind::Redraw:
+            shown_.reset();
+            break;
         case Kind::None:
             break;
     }
@@ -103,7 +105,15 @@ void MainLoop::close() {
 
 void MainLoop::drawFrame() {
     const StageView view = p_.window.view();
-    renderer_.draw(p_.runtime, view);
+    const AdvertOverlay::Shown adverts = p_.adverts.shown();
+    const bool repainted = renderer_.repaint(p_.runtime);
+    const bool same = shown_ && shown_->view == view && shown_->adverts == adverts;
+    if (!repainted && same && !screenshotDue()) {
+        updateCursor();
+        return;
+    }
+    shown_ = Shown{view, adverts};
+    renderer_.draw(view);
     p_.adverts.draw(renderer_, view);
     // The picture must be read before it is presented, after which the back buffer is undefined.
     if (screenshotDue()) {
@@ -113,6 +123,10 @@ void MainLoop::drawFrame() {
     }
     SDL_RenderPresent(p_.window.renderer());
     p_.text.endFrame();
+    updateCursor();
+}
+
+void MainLoop::updateCursor() {
     p_.window.setHandCursor(!p_.adverts.covering() &&
                             art::pressReachesListener(p_.runtime.hitTest(p_.runtime.pointer())));
 }
