@@ -4,6 +4,7 @@
 // the game's own; --root shows SYMBOL as a plain root instead of starting the game; --screenshot saves
 // the title screen (the first frame with --root) as a PNG and ends.
 #include <cmath>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -72,16 +73,18 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // Reading the scene data and starting SDL need nothing of each other, and each takes a while.
     engine::SceneLibrary library;
     std::vector<std::string> sceneErrors;
-    const bool loaded = app::loadScenes(options.scenes, library, sceneErrors);
+    std::future<bool> scenes =
+        std::async(std::launch::async, [&] { return app::loadScenes(options.scenes, library, sceneErrors); });
+    sdl::SdlSession session;
+    std::string error;
+    const std::string fontPath = session.ok() ? sdl::findDejaVuSans(error) : std::string();
+    const bool loaded = scenes.get();
     for (const auto& e : sceneErrors) std::cerr << e << '\n';
     if (!loaded) return fail("the scene data in " + options.scenes + " cannot be used");
-
-    sdl::SdlSession session;
     if (!session.ok()) return fail(session.error());
-    std::string error;
-    const std::string fontPath = sdl::findDejaVuSans(error);
     if (fontPath.empty()) return fail(error);
     const engine::StageSettings& stage = library.stage();
     std::unique_ptr<sdl::Window> window =
@@ -113,9 +116,9 @@ int main(int argc, char** argv) {
     sdl::AdvertOverlay adverts(desktop.adverts);
     std::optional<sdl::Screenshot> screenshot;
     if (options.screenshot) screenshot = sdl::Screenshot{*options.screenshot, titleScreen};
-    sdl::MainLoop loop(
-        {runtime, *window, text, lifecycle, sound, [&events] { events.drain(); }, adverts, sensor.get()},
-        std::move(screenshot));
+    sdl::MainLoop loop({runtime, *window, text, lifecycle, sound, [&events] { events.drain(); }, adverts,
+                        sensor.get(), [&sound] { sound.open(); }},
+                       std::move(screenshot));
     const int status = loop.run();
     app::takeDown(runtime);
     return status;

@@ -142,19 +142,20 @@ void CurlDownloader::deliver(const std::weak_ptr<Shared>& weak, Id id, shell::Do
 }
 
 CurlDownloader::CurlDownloader(shell::EventLoop& loop, std::size_t maxBytes, long stallSeconds)
-    : loop_(loop), maxBytes_(maxBytes), stallSeconds_(stallSeconds), shared_(std::make_shared<Shared>()) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-}
+    : loop_(loop), maxBytes_(maxBytes), stallSeconds_(stallSeconds), shared_(std::make_shared<Shared>()) {}
 
 CurlDownloader::~CurlDownloader() {
     for (auto& [id, transfer] : shared_->transfers) transfer.cancelled->store(true);
     for (auto& [id, transfer] : shared_->transfers) transfer.worker.join();
     for (auto& transfer : shared_->retired) transfer.worker.join();
     shared_.reset();
-    curl_global_cleanup();
+    if (curlStarted_) curl_global_cleanup();
 }
 
 shell::Downloader::Id CurlDownloader::get(const std::string& url, Done done) {
+    // Started at the first download, before any worker exists: most runs download nothing, and
+    // starting curl wakes its TLS library at a cost in memory that would otherwise be paid at start.
+    if (!curlStarted_) curlStarted_ = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     shared_->joinFinishedRetired();
     const Id id = nextId_++;
     Transfer transfer{std::move(done),

@@ -40,6 +40,7 @@ class CurlDownloader final : public shell::Downloader {
     long stallSeconds_;
     std::shared_ptr<Shared> shared_;
     Id nextId_ = 1;
+    bool curlStarted_ = false;
 };
 
 }  // namespace platform

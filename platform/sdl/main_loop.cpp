@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/png.h"
@@ -35,6 +36,7 @@ int MainLoop::run() {
         p_.runtime.advanceTo(time);
         if (changed) drawFrame();
         changed = false;
+        if (shown_ && p_.afterFirstFrame) std::exchange(p_.afterFirstFrame, nullptr)();
         if (p_.lifecycle.quitRequested()) break;
 
         // Nothing due means nothing changes until input arrives. Even then the loop looks up once a
