@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
         wake.type = wakeEvent;
         SDL_PushEvent(&wake);
     });
-    sdl::MixerSound sound(platform::reportToStderr);
+    sdl::SdlSound sound(platform::reportToStderr);
     sdl::WindowLifecycle lifecycle(*window);
     std::unique_ptr<sdl::SensorAccelerometer> sensor = sdl::SensorAccelerometer::find();
     platform::RestingAccelerometer resting(events);
