@@ -34,6 +34,23 @@ void axisScales(const engine::Transform& t, double& sx, double& sy) {
     sy = std::hypot(t.c, t.d);
 }
 
+// Whether a text laid in `box` (clip coordinates, mapped by `t`) lies wholly outside the output. A
+// text may spill past its box, so the box is taken with a margin of its own size all round; a text
+// without a box to wrap to is never taken as off.
+bool textOffScreen(const engine::Rect& box, const engine::Transform& t, const StageView& view) {
+    if (box.width <= 0 || box.height <= 0) return false;
+    const std::vector<engine::Point> corners =
+        outline(engine::Shape::Rect, grown(box, box.width, box.height), t);
+    double left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+    for (const engine::Point& c : corners) {
+        left = std::min(left, c.x);
+        right = std::max(right, c.x);
+        top = std::min(top, c.y);
+        bottom = std::max(bottom, c.y);
+    }
+    return right < 0 || bottom < 0 || left > view.outputWidth || top > view.outputHeight;
+}
+
 }  // namespace
 
 void SceneRenderer::draw(engine::Runtime& runtime, const StageView& view) {
@@ -159,6 +176,8 @@ void SceneRenderer::drawText(const art::TextPaint& p, const StageView& view) {
     const double scale = pixelScale(t);
     const int pixelSize = static_cast<int>(std::lround(p.fontSize * scale));
     if (pixelSize < kSmallestReadableText) return;
+    // Panels parked off the stage hold many texts; making their textures would only slow a frame.
+    if (textOffScreen(p.box, t, view)) return;
     const int wrap = p.box.width > 0 ? static_cast<int>(p.box.width * scale) : 0;
     const TextCache::Texture tex =
         text_.get(p.text, pixelSize, wrap, p.centred ? TextCache::Align::Centre : TextCache::Align::Left);
