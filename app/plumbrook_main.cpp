@@ -4,7 +4,6 @@
 // the game's own; --root shows SYMBOL as a plain root instead of starting the game; --screenshot saves
 // the title screen (the first frame with --root) as a PNG and ends.
 #include <cmath>
-#include <future>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -73,18 +72,24 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // Reading the scene data and starting SDL need nothing of each other, and each takes a while.
+    // The loading screen needs only the shell's scene data: the rest is read once it shows.
     engine::SceneLibrary library;
     std::vector<std::string> sceneErrors;
-    std::future<bool> scenes =
-        std::async(std::launch::async, [&] { return app::loadScenes(options.scenes, library, sceneErrors); });
+    const std::vector<std::string> files = engine::sceneFilesIn(options.scenes, sceneErrors);
+    const app::SceneFiles scenes = app::splitSceneFiles(files, options.root.empty());
+    const std::string unusable = "the scene data in " + options.scenes + " cannot be used";
+    auto loadScenes = [&](const std::vector<std::string>& part) {
+        const bool loaded = sceneErrors.empty() && app::loadSceneFiles(part, library, sceneErrors);
+        for (const auto& e : sceneErrors) std::cerr << e << '\n';
+        if (!loaded) fail(unusable);
+        return loaded;
+    };
+    if (!loadScenes(scenes.first)) return 1;
+
     sdl::SdlSession session;
-    std::string error;
-    const std::string fontPath = session.ok() ? sdl::findDejaVuSans(error) : std::string();
-    const bool loaded = scenes.get();
-    for (const auto& e : sceneErrors) std::cerr << e << '\n';
-    if (!loaded) return fail("the scene data in " + options.scenes + " cannot be used");
     if (!session.ok()) return fail(session.error());
+    std::string error;
+    const std::string fontPath = sdl::findDejaVuSans(error);
     if (fontPath.empty()) return fail(error);
     const engine::StageSettings& stage = library.stage();
     std::unique_ptr<sdl::Window> window =
@@ -116,9 +121,13 @@ int main(int argc, char** argv) {
     sdl::AdvertOverlay adverts(desktop.adverts);
     std::optional<sdl::Screenshot> screenshot;
     if (options.screenshot) screenshot = sdl::Screenshot{*options.screenshot, titleScreen};
-    sdl::MainLoop loop({runtime, *window, text, lifecycle, sound, [&events] { events.drain(); }, adverts,
-                        sensor.get(), [&sound] { sound.open(); }},
-                       std::move(screenshot));
+    sdl::MainLoop loop(
+        {runtime, *window, text, lifecycle, sound, [&events] { events.drain(); }, adverts, sensor.get(),
+         [&] {
+             sound.open();
+             return scenes.rest.empty() || loadScenes(scenes.rest);
+         }},
+        std::move(screenshot));
     const int status = loop.run();
     app::takeDown(runtime);
     return status;

@@ -36,7 +36,10 @@ int MainLoop::run() {
         p_.runtime.advanceTo(time);
         if (changed) drawFrame();
         changed = false;
-        if (shown_ && p_.afterFirstFrame) std::exchange(p_.afterFirstFrame, nullptr)();
+        if (shown_ && p_.afterFirstFrame && !std::exchange(p_.afterFirstFrame, nullptr)()) {
+            status_ = 1;
+            close();
+        }
         if (p_.lifecycle.quitRequested()) break;
 
         // Nothing due means nothing changes until input arrives. Even then the loop looks up once a

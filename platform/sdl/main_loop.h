@@ -37,8 +37,9 @@ struct LoopParts {
     std::function<void()> drainPosted;  // hands tasks posted from other threads to the runtime
     AdvertOverlay& adverts;
     SensorAccelerometer* sensor;  // null when the machine has none
-    // Work that need not delay the first picture, done once it is on the screen.
-    std::function<void()> afterFirstFrame;
+    // Work that need not delay the first picture, done once it is on the screen; false ends the
+    // program with a failure.
+    std::function<bool()> afterFirstFrame;
 };
 
 class MainLoop {
