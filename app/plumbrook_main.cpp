@@ -78,13 +78,13 @@ int main(int argc, char** argv) {
     const std::vector<std::string> files = engine::sceneFilesIn(options.scenes, sceneErrors);
     const app::SceneFiles scenes = app::splitSceneFiles(files, options.root.empty());
     const std::string unusable = "the scene data in " + options.scenes + " cannot be used";
-    auto loadScenes = [&](const std::vector<std::string>& part) {
+    auto readScenes = [&](const std::vector<std::string>& part) {
         const bool loaded = sceneErrors.empty() && app::loadSceneFiles(part, library, sceneErrors);
         for (const auto& e : sceneErrors) std::cerr << e << '\n';
         if (!loaded) fail(unusable);
         return loaded;
     };
-    if (!loadScenes(scenes.first)) return 1;
+    if (!readScenes(scenes.first)) return 1;
 
     sdl::SdlSession session;
     if (!session.ok()) return fail(session.error());
@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
         {runtime, *window, text, lifecycle, sound, [&events] { events.drain(); }, adverts, sensor.get(),
          [&] {
              sound.open();
-             return scenes.rest.empty() || loadScenes(scenes.rest);
+             return scenes.rest.empty() || readScenes(scenes.rest);
          }},
         std::move(screenshot));
     const int status = loop.run();

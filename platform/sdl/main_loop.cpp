@@ -36,11 +36,12 @@ int MainLoop::run() {
         p_.runtime.advanceTo(time);
         if (changed) drawFrame();
         changed = false;
+        if (p_.lifecycle.quitRequested()) break;
         if (shown_ && p_.afterFirstFrame && !std::exchange(p_.afterFirstFrame, nullptr)()) {
             status_ = 1;
             close();
+            break;
         }
-        if (p_.lifecycle.quitRequested()) break;
 
         // Nothing due means nothing changes until input arrives. Even then the loop looks up once a
         // second: SDL turns an interrupt or termination signal into a quit event only when it next
