@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/runtime.h"
@@ -215,10 +216,13 @@ TEST_F(Painted, AStillStagePaintsTheSamePictureAndEveryVisibleChangeAnother) {
         EXPECT_EQ(painted(), before) << c.what << ": nothing changed";
         runtime_->advance(1000);
         EXPECT_EQ(painted(), before) << c.what << ": time passed over a still stage";
+        // Held here, so that a change that takes one off the stage does not destroy it under the test.
+        const std::vector<std::shared_ptr<engine::Clip>> held = {
+            panel.shared_from_this(), lamp.shared_from_this(), field.shared_from_this()};
         runtime_->turn([&] { c.change(panel, lamp, field); });
         EXPECT_NE(painted(), before) << c.what;
         runtime_->turn([&] {
-            for (engine::Clip* clip : {&panel, &lamp, &field})
+            for (const auto& clip : held)
                 if (clip->parent()) clip->removeFromParent();
         });
     }
