@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
         wake.type = wakeEvent;
         SDL_PushEvent(&wake);
     });
-    sdl::SdlSound sound(platform::reportToStderr);
+    sdl::MixerSound sound(platform::reportToStderr);
     sdl::WindowLifecycle lifecycle(*window);
     std::unique_ptr<sdl::SensorAccelerometer> sensor = sdl::SensorAccelerometer::find();
     platform::RestingAccelerometer resting(events);

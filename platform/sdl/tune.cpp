@@ -31,7 +31,7 @@ double frequency(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
 // A plucked tone: quick attack, exponential decay, and a short fade at its end so that every note,
 // the last one included, ends at zero.
-void addNote(std::vector<float>& out, std::size_t start, std::size_t length, int midi, double level,
+void addNote(std::vector<double>& out, std::size_t start, std::size_t length, int midi, double level,
              double decayPerSecond, int sampleRate) {
     const double w = 2 * std::numbers::pi * frequency(midi) / sampleRate;
     const double attack = 0.01 * sampleRate;
@@ -41,12 +41,12 @@ void addNote(std::vector<float>& out, std::size_t start, std::size_t length, int
         double envelope = std::min(1.0, t / attack) * std::exp(-decayPerSecond * t / sampleRate);
         envelope *= std::min(1.0, static_cast<double>(length - k) / fade);
         const double tone = std::sin(w * t) + 0.25 * std::sin(2 * w * t) + 0.1 * std::sin(3 * w * t);
-        out[start + k] += static_cast<float>(level * envelope * tone);
+        out[start + k] += level * envelope * tone;
     }
 }
 
 template <std::size_t N>
-void addVoice(std::vector<float>& out, const Note (&notes)[N], double level, double decay, int sampleRate) {
+void addVoice(std::vector<double>& out, const Note (&notes)[N], double level, double decay, int sampleRate) {
     const double eighth = kEighthSeconds * sampleRate;
     int position = 0;  // in eighths
     for (const Note& note : notes) {
@@ -64,17 +64,16 @@ void putLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int by
 }  // namespace
 
 std::vector<std::int16_t> synthesiseTune(int sampleRate) {
-    // Single precision is plenty before the samples are rounded to 16 bits, and half the memory.
-    std::vector<float> mix(static_cast<std::size_t>(std::lround(kTuneSeconds * sampleRate)), 0.0f);
+    std::vector<double> mix(static_cast<std::size_t>(std::lround(kTuneSeconds * sampleRate)), 0.0);
     addVoice(mix, kMelody, 0.5, 3.0, sampleRate);
     addVoice(mix, kBass, 0.35, 1.2, sampleRate);
     double peak = 0;
-    for (float s : mix) peak = std::max(peak, static_cast<double>(std::abs(s)));
+    for (double s : mix) peak = std::max(peak, std::abs(s));
     // Well below full scale: it is background music.
     const double gain = peak > 0 ? 0.6 * 32767 / peak : 0;
     std::vector<std::int16_t> samples(mix.size());
     std::transform(mix.begin(), mix.end(), samples.begin(),
-                   [gain](float s) { return static_cast<std::int16_t>(std::lround(s * gain)); });
+                   [gain](double s) { return static_cast<std::int16_t>(std::lround(s * gain)); });
     return samples;
 }
 

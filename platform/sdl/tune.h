@@ -1,5 +1,5 @@
 // The background tune `bgSound`, made in code so the game needs no sound file: a four-bar melody over
-// a bass line that loops without a seam, and the WAV container SDL loads it from.
+// a bass line that loops without a seam, and the WAV container the mixer loads it from.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The generated background tune: a whole loop that repeats without a click, plays its melody, and
-// comes in a WAV container SDL can load.
+// comes in a WAV container the mixer can load.
 #include "platform/sdl/tune.h"
 
 #include <gtest/gtest.h>
