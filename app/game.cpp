@@ -1,6 +1,8 @@
 #include "app/game.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "levels/levels.h"
 #include "room/name_check.h"
@@ -8,6 +10,12 @@
 #include "shell/shell.h"
 
 namespace app {
+
+namespace {
+
+constexpr const char* kShellSceneFile = "shell.json";
+
+}  // namespace
 
 void registerGame(engine::SymbolRegistry& registry, shell::Services& services,
                   const shell::Settings& settings) {
@@ -23,6 +31,24 @@ std::string sceneDirectory() {
 bool loadScenes(const std::string& directory, engine::SceneLibrary& library,
                 std::vector<std::string>& errors) {
     engine::LoadResult r = engine::loadSceneDirectory(directory, library);
+    errors.insert(errors.end(), r.errors.begin(), r.errors.end());
+    return r.ok();
+}
+
+SceneFiles splitSceneFiles(std::vector<std::string> files, bool startingTheGame) {
+    const auto shell = std::find_if(files.begin(), files.end(), [](const std::string& f) {
+        return std::filesystem::path(f).filename() == kShellSceneFile;
+    });
+    if (!startingTheGame || shell == files.end()) return {std::move(files), {}};
+    SceneFiles split{{*shell}, {}};
+    files.erase(shell);
+    split.rest = std::move(files);
+    return split;
+}
+
+bool loadSceneFiles(const std::vector<std::string>& files, engine::SceneLibrary& library,
+                    std::vector<std::string>& errors) {
+    engine::LoadResult r = engine::loadSceneFiles(files, library);
     errors.insert(errors.end(), r.errors.begin(), r.errors.end());
     return r.ok();
 }

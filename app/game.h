@@ -22,6 +22,19 @@ std::string sceneDirectory();
 bool loadScenes(const std::string& directory, engine::SceneLibrary& library,
                 std::vector<std::string>& errors);
 
+// The window's scene files in two steps: `first`, all the loading screen needs (the shell's own file,
+// which holds the stage and every symbol the shell shows), and `rest`, read once the loading screen is
+// on the screen. A start on another root, or a folder without the shell's file, reads all first.
+struct SceneFiles {
+    std::vector<std::string> first;
+    std::vector<std::string> rest;
+};
+SceneFiles splitSceneFiles(std::vector<std::string> files, bool startingTheGame);
+// Loads more scene files into the library and checks the whole library again; false with every
+// problem in `errors`.
+bool loadSceneFiles(const std::vector<std::string>& files, engine::SceneLibrary& library,
+                    std::vector<std::string>& errors);
+
 // What the loaded scene data lacks that the shell and the built-in rooms address by name; empty when
 // the game can start on it.
 std::vector<std::string> checkGameNeeds(const engine::SceneLibrary& library);

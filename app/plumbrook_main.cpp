@@ -72,11 +72,19 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // The loading screen needs only the shell's scene data: the rest is read once it shows.
     engine::SceneLibrary library;
     std::vector<std::string> sceneErrors;
-    const bool loaded = app::loadScenes(options.scenes, library, sceneErrors);
-    for (const auto& e : sceneErrors) std::cerr << e << '\n';
-    if (!loaded) return fail("the scene data in " + options.scenes + " cannot be used");
+    const std::vector<std::string> files = engine::sceneFilesIn(options.scenes, sceneErrors);
+    const app::SceneFiles scenes = app::splitSceneFiles(files, options.root.empty());
+    const std::string unusable = "the scene data in " + options.scenes + " cannot be used";
+    auto readScenes = [&](const std::vector<std::string>& part) {
+        const bool loaded = sceneErrors.empty() && app::loadSceneFiles(part, library, sceneErrors);
+        for (const auto& e : sceneErrors) std::cerr << e << '\n';
+        if (!loaded) fail(unusable);
+        return loaded;
+    };
+    if (!readScenes(scenes.first)) return 1;
 
     sdl::SdlSession session;
     if (!session.ok()) return fail(session.error());
@@ -114,7 +122,11 @@ int main(int argc, char** argv) {
     std::optional<sdl::Screenshot> screenshot;
     if (options.screenshot) screenshot = sdl::Screenshot{*options.screenshot, titleScreen};
     sdl::MainLoop loop(
-        {runtime, *window, text, lifecycle, sound, [&events] { events.drain(); }, adverts, sensor.get()},
+        {runtime, *window, text, lifecycle, sound, [&events] { events.drain(); }, adverts, sensor.get(),
+         [&] {
+             sound.open();
+             return scenes.rest.empty() || readScenes(scenes.rest);
+         }},
         std::move(screenshot));
     const int status = loop.run();
     app::takeDown(runtime);

@@ -39,6 +39,7 @@ struct Rect {
 // Row-major 2x3 affine matrix: [a c tx; b d ty].
 struct Transform {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    bool operator==(const Transform&) const = default;
 
     // Translation, then clockwise rotation in degrees (y points down), then scale: the clip's own placement.
     static Transform of(double x, double y, double scaleX, double scaleY, double rotationDeg) {

@@ -514,18 +514,24 @@ LoadResult loadSceneFiles(const std::vector<std::string>& files, SceneLibrary& l
     return result;
 }
 
-LoadResult loadSceneDirectory(const std::string& directory, SceneLibrary& library) {
+std::vector<std::string> sceneFilesIn(const std::string& directory, std::vector<std::string>& errors) {
     std::vector<std::string> files;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(directory, ec))
         if (entry.is_regular_file() && entry.path().extension() == ".json")
             files.push_back(entry.path().string());
     if (ec) {
-        LoadResult r;
-        r.errors.push_back(directory + ": cannot list scene files: " + ec.message());
-        return r;
+        errors.push_back(directory + ": cannot list scene files: " + ec.message());
+        return {};
     }
     std::sort(files.begin(), files.end());
+    return files;
+}
+
+LoadResult loadSceneDirectory(const std::string& directory, SceneLibrary& library) {
+    LoadResult r;
+    const std::vector<std::string> files = sceneFilesIn(directory, r.errors);
+    if (!r.ok()) return r;
     return loadSceneFiles(files, library);
 }
 

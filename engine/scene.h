@@ -120,6 +120,8 @@ struct LoadResult {
 
 // Parses one scene file's text; `file` names it in messages.
 LoadResult parseSceneFile(const std::string& file, const std::string& text, SceneLibrary& library);
+// The *.json files of a directory, sorted by name; a directory that cannot be listed is an error.
+std::vector<std::string> sceneFilesIn(const std::string& directory, std::vector<std::string>& errors);
 // Loads every *.json file of a directory (sorted by name), then validates the whole library and lays out
 // placements without positions.
 LoadResult loadSceneDirectory(const std::string& directory, SceneLibrary& library);

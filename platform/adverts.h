@@ -19,6 +19,7 @@ class StandInAdverts final : public shell::Adverts {
         bool shown = false;
         int width = 0;
         int height = 0;
+        bool operator==(const Banner&) const = default;
     };
     static constexpr std::int64_t kLoadMs = 2000;
 

@@ -1,7 +1,5 @@
 #include "platform/downloader.h"
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -33,10 +31,6 @@ int checkCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
 }
 
-struct EasyDeleter {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-};
-
 // A server that sends less than this many bytes a second for the stall time has stalled.
 constexpr long kStallBytesPerSecond = 1;
 constexpr long kConnectSeconds = 30;
@@ -63,41 +57,41 @@ shell::DownloadFailure failureOf(CURLcode code) {
     }
 }
 
-shell::DownloadResult fetch(const std::string& url, std::size_t maxBytes, long stallSeconds,
-                            const std::atomic<bool>& cancelled) {
-    std::unique_ptr<CURL, EasyDeleter> curl(curl_easy_init());
+shell::DownloadResult fetch(const CurlLibrary& lib, const std::string& url, std::size_t maxBytes,
+                            long stallSeconds, const std::atomic<bool>& cancelled) {
+    std::unique_ptr<CURL, void (*)(CURL*)> curl(lib.easyInit(), lib.easyCleanup);
     if (!curl) return failed("cannot start a download", shell::DownloadFailure::NoConnection);
     Sink sink{{}, maxBytes};
     char errorBuffer[CURL_ERROR_SIZE] = {};
     CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    lib.easySetopt(c, CURLOPT_URL, url.c_str());
     // Only the web: a package link must never reach a local file or another protocol, not even
     // through a redirect.
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);  // we run on worker threads
-    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, writeBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, checkCancelled);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &cancelled);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, kStallBytesPerSecond);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, stallSeconds);
+    lib.easySetopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.easySetopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib.easySetopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    lib.easySetopt(c, CURLOPT_MAXREDIRS, 10L);
+    lib.easySetopt(c, CURLOPT_NOSIGNAL, 1L);  // we run on worker threads
+    lib.easySetopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+    lib.easySetopt(c, CURLOPT_WRITEFUNCTION, writeBody);
+    lib.easySetopt(c, CURLOPT_WRITEDATA, &sink);
+    lib.easySetopt(c, CURLOPT_NOPROGRESS, 0L);
+    lib.easySetopt(c, CURLOPT_XFERINFOFUNCTION, checkCancelled);
+    lib.easySetopt(c, CURLOPT_XFERINFODATA, &cancelled);
+    lib.easySetopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
+    lib.easySetopt(c, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    lib.easySetopt(c, CURLOPT_LOW_SPEED_LIMIT, kStallBytesPerSecond);
+    lib.easySetopt(c, CURLOPT_LOW_SPEED_TIME, stallSeconds);
 
-    const CURLcode code = curl_easy_perform(c);
+    const CURLcode code = lib.easyPerform(c);
     if (cancelled) return failed("cancelled", shell::DownloadFailure::NoConnection);
     if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         return failed("larger than " + std::to_string(maxBytes) + " bytes", shell::DownloadFailure::TooLarge);
     }
     if (code != CURLE_OK)
-        return failed(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code), failureOf(code));
+        return failed(errorBuffer[0] ? errorBuffer : lib.easyStrerror(code), failureOf(code));
     long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    lib.easyGetinfo(c, CURLINFO_RESPONSE_CODE, &status);
     if (status == 404 || status == 410)
         return failed("HTTP " + std::to_string(status), shell::DownloadFailure::NotFound);
     if (status < 200 || status > 299)
@@ -142,19 +136,19 @@ void CurlDownloader::deliver(const std::weak_ptr<Shared>& weak, Id id, shell::Do
 }
 
 CurlDownloader::CurlDownloader(shell::EventLoop& loop, std::size_t maxBytes, long stallSeconds)
-    : loop_(loop), maxBytes_(maxBytes), stallSeconds_(stallSeconds), shared_(std::make_shared<Shared>()) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-}
+    : loop_(loop), maxBytes_(maxBytes), stallSeconds_(stallSeconds), shared_(std::make_shared<Shared>()) {}
 
 CurlDownloader::~CurlDownloader() {
     for (auto& [id, transfer] : shared_->transfers) transfer.cancelled->store(true);
     for (auto& [id, transfer] : shared_->transfers) transfer.worker.join();
     for (auto& transfer : shared_->retired) transfer.worker.join();
     shared_.reset();
-    curl_global_cleanup();
 }
 
 shell::Downloader::Id CurlDownloader::get(const std::string& url, Done done) {
+    // Opened at the first download, before any worker exists; tried again at the next when it failed.
+    std::string unavailable;
+    if (!curl_) curl_ = CurlLibrary::open(unavailable);
     shared_->joinFinishedRetired();
     const Id id = nextId_++;
     Transfer transfer{std::move(done),
@@ -162,10 +156,14 @@ shell::Downloader::Id CurlDownloader::get(const std::string& url, Done done) {
                       std::make_shared<std::atomic<bool>>(false),
                       {}};
     // The worker touches only the loop (safe from any thread) and a weak handle to the transfers.
+    // The library outlives every worker: the destructor joins them all before it goes.
     transfer.worker = std::thread([&loop = loop_, weak = std::weak_ptr<Shared>(shared_), id, url,
                                    maxBytes = maxBytes_, stallSeconds = stallSeconds_,
-                                   cancelled = transfer.cancelled, finished = transfer.finished] {
-        shell::DownloadResult result = fetch(url, maxBytes, stallSeconds, *cancelled);
+                                   cancelled = transfer.cancelled, finished = transfer.finished,
+                                   lib = curl_.get(), unavailable] {
+        shell::DownloadResult result =
+            lib ? fetch(*lib, url, maxBytes, stallSeconds, *cancelled)
+                : failed("downloads are unavailable: " + unavailable, shell::DownloadFailure::NoConnection);
         loop.post([weak, id, result = std::move(result)]() mutable { deliver(weak, id, std::move(result)); });
         finished->store(true);
     });

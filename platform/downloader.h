@@ -1,11 +1,12 @@
-// HTTP and HTTPS downloads with libcurl, each on its own worker thread, with results handed back
-// through the event loop.
+// HTTP and HTTPS downloads with libcurl (opened at the first download), each on its own worker thread,
+// with results handed back through the event loop.
 #pragma once
 
 #include <cstddef>
 #include <map>
 #include <memory>
 
+#include "platform/curl_library.h"
 #include "shell/services.h"
 
 namespace platform {
@@ -40,6 +41,7 @@ class CurlDownloader final : public shell::Downloader {
     long stallSeconds_;
     std::shared_ptr<Shared> shared_;
     Id nextId_ = 1;
+    std::unique_ptr<CurlLibrary> curl_;  // opened at the first download
 };
 
 }  // namespace platform

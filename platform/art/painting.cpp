@@ -42,7 +42,13 @@ class Painter {
         const double alpha = drawnAlpha(parentAlpha, c.alpha);
         if (alpha <= 0) return;  // nothing below it can show either
         const engine::Transform t = c.stageTransform();
-        if (c.glow) out_.items.push_back(GlowPaint{&c, alpha});
+        if (c.glow) {
+            const engine::Shape shape =
+                c.look().shape == engine::Shape::Ellipse ? engine::Shape::Ellipse : engine::Shape::Rect;
+            const engine::Rect own = c.ownRect();
+            out_.items.push_back(
+                GlowPaint{&c, *c.glow, alpha, t, own, shape, own.empty() ? c.stageBounds() : engine::Rect{}});
+        }
         // A text field waiting for its text is not there yet.
         if (!c.hasText() || !c.text().empty()) {
             const bool pressable = takesPress(c);

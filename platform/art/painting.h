@@ -31,11 +31,19 @@ struct ShapePaint {
     Rgb colour = 0;
     double alpha = 1;
     Relief relief = Relief::Flat;
+    bool operator==(const ShapePaint&) const = default;
 };
 
+// All a glow is drawn from, so that two paintings that compare equal show the same picture.
 struct GlowPaint {
     const engine::Clip* clip = nullptr;
-    double alpha = 1;  // the clip's drawn opacity
+    engine::Glow glow;
+    double alpha = 1;           // the clip's drawn opacity
+    engine::Transform toStage;  // from the clip's own coordinates
+    engine::Rect rect;          // the clip's own area; empty for a clip drawn only by its children
+    engine::Shape shape = engine::Shape::Rect;
+    engine::Rect bounds;  // on the stage, around its children too
+    bool operator==(const GlowPaint&) const = default;
 };
 
 struct TextPaint {
@@ -48,6 +56,7 @@ struct TextPaint {
     bool caption = true;    // else a text field's text
     Rgb colour = 0xFFFFFF;  // opaque
     Rgb fill = 0;           // what lies under the box's centre
+    bool operator==(const TextPaint&) const = default;
 };
 
 using Paint = std::variant<ShapePaint, GlowPaint, TextPaint>;
@@ -56,6 +65,8 @@ struct Painting {
     Rgb background = 0;  // the stage's colour
     engine::Rect stage;
     std::vector<Paint> items;  // bottom to top
+    // The same picture: what lets the window skip drawing a stage that did not change.
+    bool operator==(const Painting&) const = default;
 };
 
 // The whole stage as it stands; `out` is reused.

@@ -18,6 +18,13 @@ class AdvertOverlay {
   public:
     explicit AdvertOverlay(platform::StandInAdverts& adverts) : adverts_(adverts) {}
 
+    // What the overlay shows: a change of it needs a new frame.
+    struct Shown {
+        platform::StandInAdverts::Banner banner;
+        bool covering = false;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown shown() const { return {adverts_.banner(), covering()}; }
     void draw(SceneRenderer& renderer, const StageView& view) const;
     // Whether the overlay keeps this pointer action from the game; a click on the interstitial
     // closes it.

@@ -37,9 +37,9 @@ std::string askFontconfig() {
 }  // namespace
 
 std::string findDejaVuSans(std::string& error) {
+    if (access(kStandardDejaVuSans, R_OK) == 0) return kStandardDejaVuSans;
     std::string path = askFontconfig();
     if (!path.empty() && access(path.c_str(), R_OK) == 0) return path;
-    if (access(kStandardDejaVuSans, R_OK) == 0) return kStandardDejaVuSans;
     error = std::string("the font DejaVu Sans was not found, neither through fontconfig nor at ") +
             kStandardDejaVuSans + " (on Debian it comes with the package fonts-dejavu-core)";
     return {};

@@ -1,5 +1,5 @@
-// Where DejaVu Sans, the placeholder art's one typeface, is installed: asked of fontconfig first,
-// then looked for at the standard Debian path.
+// Where DejaVu Sans, the placeholder art's one typeface, is installed: looked for at the standard
+// Debian path first, which answers without starting fontconfig, then asked of fontconfig.
 #pragma once
 
 #include <string>

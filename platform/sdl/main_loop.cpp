@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/png.h"
@@ -36,6 +37,11 @@ int MainLoop::run() {
         if (changed) drawFrame();
         changed = false;
         if (p_.lifecycle.quitRequested()) break;
+        if (shown_ && p_.afterFirstFrame && !std::exchange(p_.afterFirstFrame, nullptr)()) {
+            status_ = 1;
+            close();
+            break;
+        }
 
         // Nothing due means nothing changes until input arrives. Even then the loop looks up once a
         // second: SDL turns an interrupt or termination signal into a quit event only when it next
@@ -90,6 +96,8 @@ void MainLoop::handle(const SDL_Event& event) {
             close();
             break;
         case Kind::Redraw:
+            shown_.reset();
+            break;
         case Kind::None:
             break;
     }
@@ -103,7 +111,15 @@ void MainLoop::close() {
 
 void MainLoop::drawFrame() {
     const StageView view = p_.window.view();
-    renderer_.draw(p_.runtime, view);
+    const AdvertOverlay::Shown adverts = p_.adverts.shown();
+    const bool repainted = renderer_.repaint(p_.runtime);
+    const bool same = shown_ && shown_->view == view && shown_->adverts == adverts;
+    if (!repainted && same && !screenshotDue()) {
+        updateCursor();
+        return;
+    }
+    shown_ = Shown{view, adverts};
+    renderer_.draw(view);
     p_.adverts.draw(renderer_, view);
     // The picture must be read before it is presented, after which the back buffer is undefined.
     if (screenshotDue()) {
@@ -113,6 +129,10 @@ void MainLoop::drawFrame() {
     }
     SDL_RenderPresent(p_.window.renderer());
     p_.text.endFrame();
+    updateCursor();
+}
+
+void MainLoop::updateCursor() {
     p_.window.setHandCursor(!p_.adverts.covering() &&
                             art::pressReachesListener(p_.runtime.hitTest(p_.runtime.pointer())));
 }

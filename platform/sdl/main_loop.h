@@ -1,6 +1,7 @@
 // The window program's loop: it sleeps until the runtime's next deadline or the next input, moves the
 // game clock on from real time, turns input into the game's pointer, key and lifecycle notices, and
-// draws a frame whenever something may have changed.
+// draws a frame only when the picture changed (or the window needs it again), so a still view costs
+// nothing but the wake-ups its timers ask for.
 #pragma once
 
 #include <SDL.h>
@@ -36,6 +37,9 @@ struct LoopParts {
     std::function<void()> drainPosted;  // hands tasks posted from other threads to the runtime
     AdvertOverlay& adverts;
     SensorAccelerometer* sensor;  // null when the machine has none
+    // Work that need not delay the first picture, done once it is on the screen; false ends the
+    // program with a failure.
+    std::function<bool()> afterFirstFrame;
 };
 
 class MainLoop {
@@ -48,7 +52,9 @@ class MainLoop {
     engine::Millis now() const;
     void handle(const SDL_Event& event);
     void close();
+    // Draws and presents when the picture differs from the one on the screen.
     void drawFrame();
+    void updateCursor();
     bool screenshotDue() const;
     bool saveScreenshot(const StageView& view);
 
@@ -58,6 +64,12 @@ class MainLoop {
     InputTranslator input_;
     Uint64 start_;
     int status_ = 0;
+    // What the window shows now; none before the first frame and after the window lost its picture.
+    struct Shown {
+        StageView view;
+        AdvertOverlay::Shown adverts;
+    };
+    std::optional<Shown> shown_;
 };
 
 }  // namespace platform::sdl

@@ -34,10 +34,38 @@ void axisScales(const engine::Transform& t, double& sx, double& sy) {
     sy = std::hypot(t.c, t.d);
 }
 
+// Whether a text laid in `box` (clip coordinates, mapped by `t`) lies wholly outside the output. A
+// text may spill past its box, so the box is taken with a margin of its own size all round; a text
+// without a box to wrap to is never taken as off.
+bool textOffScreen(const engine::Rect& box, const engine::Transform& t, const StageView& view) {
+    if (box.width <= 0 || box.height <= 0) return false;
+    const std::vector<engine::Point> corners =
+        outline(engine::Shape::Rect, grown(box, box.width, box.height), t);
+    double left = corners[0].x, right = left, top = corners[0].y, bottom = top;
+    for (const engine::Point& c : corners) {
+        left = std::min(left, c.x);
+        right = std::max(right, c.x);
+        top = std::min(top, c.y);
+        bottom = std::max(bottom, c.y);
+    }
+    return right < 0 || bottom < 0 || left > view.outputWidth || top > view.outputHeight;
+}
+
 }  // namespace
 
 void SceneRenderer::draw(engine::Runtime& runtime, const StageView& view) {
-    art::paint(runtime, painting_);
+    repaint(runtime);
+    draw(view);
+}
+
+bool SceneRenderer::repaint(engine::Runtime& runtime) {
+    art::paint(runtime, fresh_);
+    if (fresh_ == painting_) return false;
+    std::swap(fresh_, painting_);
+    return true;
+}
+
+void SceneRenderer::draw(const StageView& view) {
     const SDL_Color bg = colourOf(painting_.background, 1);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(renderer_);
@@ -45,7 +73,7 @@ void SceneRenderer::draw(engine::Runtime& runtime, const StageView& view) {
         if (const auto* s = std::get_if<art::ShapePaint>(&item))
             drawShape(*s, view);
         else if (const auto* g = std::get_if<art::GlowPaint>(&item))
-            drawGlow(*g->clip, g->alpha, view);
+            drawGlow(*g, view);
         else
             drawText(std::get<art::TextPaint>(item), view);
     }
@@ -113,30 +141,28 @@ void SceneRenderer::drawRaised(const art::ShapePaint& s, const StageView& view) 
     fillPolygon({i[1], o[1], o[2], i[2]}, shaded);  // right
 }
 
-void SceneRenderer::drawGlow(const engine::Clip& clip, double alpha, const StageView& view) {
-    const engine::Glow& g = *clip.glow;
-    const double strength = std::clamp(g.alpha, 0.0, 1.0) * std::clamp(g.strength, 0.0, 1.0) * alpha;
+void SceneRenderer::drawGlow(const art::GlowPaint& paint, const StageView& view) {
+    const engine::Glow& g = paint.glow;
+    const double strength = std::clamp(g.alpha, 0.0, 1.0) * std::clamp(g.strength, 0.0, 1.0) * paint.alpha;
     if (strength <= 0 || (g.blurX <= 0 && g.blurY <= 0)) return;
     const SDL_Color inner = colourOf(g.color, strength);
     const SDL_Color outer = colourOf(g.color, 0);
-    const engine::Rect own = clip.ownRect();
+    const engine::Rect& own = paint.rect;
     if (!own.empty()) {
         // The blur is measured on the stage; the outline grows in the clip's own units.
         double sx = 0, sy = 0;
-        axisScales(clip.stageTransform(), sx, sy);
+        axisScales(paint.toStage, sx, sy);
         if (sx <= 0 || sy <= 0) return;
-        const engine::Shape shape =
-            clip.look().shape == engine::Shape::Ellipse ? engine::Shape::Ellipse : engine::Shape::Rect;
-        const engine::Transform t = clipToOutput(clip, view);
-        const std::vector<engine::Point> from = outline(shape, own, t);
+        const engine::Transform t = paint.toStage.then(view.stageToOutput());
+        const std::vector<engine::Point> from = outline(paint.shape, own, t);
         innerColours_.assign(from.size(), inner);
         outerColours_.assign(from.size(), outer);
-        fillRing(from, outline(shape, grown(own, g.blurX / sx, g.blurY / sy), t), innerColours_,
+        fillRing(from, outline(paint.shape, grown(own, g.blurX / sx, g.blurY / sy), t), innerColours_,
                  outerColours_);
         return;
     }
     // A clip drawn only by its children glows around all of them.
-    const engine::Rect bounds = clip.stageBounds();
+    const engine::Rect& bounds = paint.bounds;
     if (bounds.empty()) return;
     const engine::Transform s = view.stageToOutput();
     innerColours_.assign(4, inner);
@@ -150,6 +176,8 @@ void SceneRenderer::drawText(const art::TextPaint& p, const StageView& view) {
     const double scale = pixelScale(t);
     const int pixelSize = static_cast<int>(std::lround(p.fontSize * scale));
     if (pixelSize < kSmallestReadableText) return;
+    // Panels parked off the stage hold many texts; making their textures would only slow a frame.
+    if (textOffScreen(p.box, t, view)) return;
     const int wrap = p.box.width > 0 ? static_cast<int>(p.box.width * scale) : 0;
     const TextCache::Texture tex =
         text_.get(p.text, pixelSize, wrap, p.centred ? TextCache::Align::Centre : TextCache::Align::Left);

@@ -20,7 +20,11 @@ class SceneRenderer {
 
     // Clears to the stage colour and draws every shown clip, bottom to top. Presenting is the caller's.
     void draw(engine::Runtime& runtime, const StageView& view);
-    // What the last draw painted.
+    // Paints the stage as it stands without drawing it; false when that is the picture painted last.
+    bool repaint(engine::Runtime& runtime);
+    // Draws the last painting.
+    void draw(const StageView& view);
+    // What was painted last.
     const art::Painting& painting() const { return painting_; }
 
     // A text centred on a point of the output, for overlays drawn over the stage.
@@ -31,7 +35,7 @@ class SceneRenderer {
   private:
     void drawShape(const art::ShapePaint& shape, const StageView& view);
     void drawRaised(const art::ShapePaint& shape, const StageView& view);
-    void drawGlow(const engine::Clip& clip, double alpha, const StageView& view);
+    void drawGlow(const art::GlowPaint& glow, const StageView& view);
     void drawText(const art::TextPaint& text, const StageView& view);
     void fillPolygon(const std::vector<engine::Point>& points, SDL_Color colour);
     void fillRing(const std::vector<engine::Point>& inner, const std::vector<engine::Point>& outer,
@@ -41,6 +45,7 @@ class SceneRenderer {
     SDL_Renderer* renderer_;
     TextCache& text_;
     art::Painting painting_;            // reused from frame to frame
+    art::Painting fresh_;               // the one before it, reused for the next
     std::vector<SDL_Vertex> vertices_;  // reused from shape to shape
     std::vector<int> indices_;
     std::vector<SDL_Color> innerColours_, outerColours_;

@@ -18,13 +18,15 @@ constexpr int kTuneChannel = 0;
 
 }  // namespace
 
-MixerSound::MixerSound(const Report& report) {
+void MixerSound::open() {
+    if (tried_) return;
+    tried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        report(std::string("plumbrook: no audio device (") + SDL_GetError() + "); playing without sound");
+        report_(std::string("plumbrook: no audio device (") + SDL_GetError() + "); playing without sound");
         return;
     }
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        report(std::string("plumbrook: no audio device (") + Mix_GetError() + "); playing without sound");
+        report_(std::string("plumbrook: no audio device (") + Mix_GetError() + "); playing without sound");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -36,7 +38,7 @@ MixerSound::MixerSound(const Report& report) {
     const std::vector<std::uint8_t> wav = wavFile(synthesiseTune(rate), rate);
     tune_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
     if (!tune_)
-        report(std::string("plumbrook: the background tune could not be made (") + Mix_GetError() + ")");
+        report_(std::string("plumbrook: the background tune could not be made (") + Mix_GetError() + ")");
 }
 
 MixerSound::~MixerSound() {
@@ -48,6 +50,7 @@ MixerSound::~MixerSound() {
 }
 
 void MixerSound::playTune() {
+    open();
     if (tune_) Mix_PlayChannel(kTuneChannel, tune_, -1);  // -1: loops until stopped
 }
 

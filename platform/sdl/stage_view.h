@@ -14,6 +14,7 @@ struct StageView {
     int windowHeight = 1;
     int outputWidth = 1;  // pixels
     int outputHeight = 1;
+    bool operator==(const StageView&) const = default;
 
     engine::Transform stageToOutput() const {
         return {outputWidth / stageWidth, 0, 0, outputHeight / stageHeight, 0, 0};

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "engine/runtime.h"
 
 namespace {
@@ -31,7 +35,10 @@ constexpr const char* kScene = R"({
     "Field": { "look": { "shape": "rect", "color": "#202838", "width": 200, "height": 70, "textField": true,
                          "text": "" } },
     "Icon": { "look": { "shape": "rect", "color": "#506070", "width": 80, "height": 80 },
-              "children": [ { "name": "part", "symbol": "Label", "x": 0, "y": 0 } ] }
+              "children": [ { "name": "part", "symbol": "Label", "x": 0, "y": 0 } ] },
+    "Lamp": { "frames": 2, "autoplay": false,
+              "look": { "shape": "ellipse", "color": "#a0a020", "width": 60, "height": 60,
+                        "captions": { "1": "Off", "2": "On" } } }
   }
 })";
 
@@ -175,6 +182,50 @@ TEST_F(Painted, APressReachesTheListenersOfWhatHoldsTheClipHit) {
     pressable(panel);
     EXPECT_TRUE(pressReachesListener(&note));
     EXPECT_FALSE(pressReachesListener(nullptr));
+}
+
+// The window draws a new frame only when the painting differs from the last one, so every change a
+// player could see must make it differ, and a stage left alone must not.
+TEST_F(Painted, AStillStagePaintsTheSamePictureAndEveryVisibleChangeAnother) {
+    struct Case {
+        const char* what;
+        std::function<void(engine::Clip& panel, engine::Clip& lamp, engine::Clip& field)> change;
+    };
+    const engine::Glow glow{0xFFFF00, 1, 8, 8, 2, 1};
+    const std::vector<Case> cases = {
+        {"moved", [](auto& panel, auto&, auto&) { panel.x += 1; }},
+        {"a part moved", [](auto& panel, auto&, auto&) { panel.child("note")->y += 1; }},
+        {"scaled", [](auto&, auto& lamp, auto&) { lamp.scaleX = 1.5; }},
+        {"turned", [](auto&, auto& lamp, auto&) { lamp.rotation = 10; }},
+        {"hidden", [](auto&, auto& lamp, auto&) { lamp.visible = false; }},
+        {"faded", [](auto& panel, auto&, auto&) { panel.alpha = 0.5; }},
+        {"another frame", [](auto&, auto& lamp, auto&) { lamp.gotoAndStop(2); }},
+        {"text set", [](auto&, auto&, auto& field) { field.setText("12:00"); }},
+        {"takes a press", [](auto&, auto& lamp, auto&) { pressable(lamp); }},
+        {"glows", [&](auto&, auto& lamp, auto&) { lamp.glow = glow; }},
+        {"a glow fades", [&](auto& panel, auto&, auto&) { panel.glow->alpha = 0.5; }},
+        {"a glow grows", [&](auto& panel, auto&, auto&) { panel.glow->blurX = 12; }},
+        {"gone", [](auto& panel, auto&, auto&) { panel.removeFromParent(); }},
+    };
+    for (const Case& c : cases) {
+        engine::Clip& panel = add("Panel", "panel", 100, 100);
+        panel.glow = glow;
+        engine::Clip& lamp = add("Lamp", "lamp", 500, 100);
+        engine::Clip& field = add("Field", "field", 500, 300);
+        const Painting before = painted();
+        EXPECT_EQ(painted(), before) << c.what << ": nothing changed";
+        runtime_->advance(1000);
+        EXPECT_EQ(painted(), before) << c.what << ": time passed over a still stage";
+        // Held here, so that a change that takes one off the stage does not destroy it under the test.
+        const std::vector<std::shared_ptr<engine::Clip>> held = {
+            panel.shared_from_this(), lamp.shared_from_this(), field.shared_from_this()};
+        runtime_->turn([&] { c.change(panel, lamp, field); });
+        EXPECT_NE(painted(), before) << c.what;
+        runtime_->turn([&] {
+            for (const auto& clip : held)
+                if (clip->parent()) clip->removeFromParent();
+        });
+    }
 }
 
 TEST(DrawnAlpha, ClampedAsDrawnAndMultipliedDownTheTree) {
