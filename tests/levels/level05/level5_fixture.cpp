@@ -1,6 +1,5 @@
 #include "tests/levels/level05/level5_fixture.h"
 
-#include <cctype>
 #include <map>
 
 namespace levels::level05::test {
@@ -132,17 +131,6 @@ void Level5Test::give(std::initializer_list<int> items) {
         room().setFlag("th" + std::to_string(n));
         room().storeItem(n);
     }
-}
-
-}  // namespace levels::level05::test
-
-namespace levels::level05::test {
-
-std::string stageName(const ::testing::TestParamInfo<const char*>& info) {
-    std::string name;
-    for (char ch : std::string(info.param).substr(2))
-        if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
-    return name;
 }
 
 }  // namespace levels::level05::test

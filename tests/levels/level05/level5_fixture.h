@@ -61,7 +61,5 @@ inline constexpr const char* kRoadStages[] = {
     "# The symbol game",   "# The chest's lock",  "# Item 5 boards",
     "# Item 6 opens",      "# Item 7 runs",       "# Item 8 opens",
     "# Item 10 brings",    "# The door's button", "# Through the door's button"};
-// A test name made of a stage's words.
-std::string stageName(const ::testing::TestParamInfo<const char*>& info);
 
 }  // namespace levels::level05::test

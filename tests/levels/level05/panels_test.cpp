@@ -118,7 +118,8 @@ TEST_P(Level5PageArrows, StayOffBehindTheirCovers) {
     for (const char* cover : {"nhit", "phit"}) EXPECT_TRUE(shown(cover)) << cover;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLevel, Level5PageArrows, ::testing::ValuesIn(kRoadStages), stageName);
+INSTANTIATE_TEST_SUITE_P(AllLevel, Level5PageArrows, ::testing::ValuesIn(kRoadStages),
+                         levels::test::markName);
 
 }  // namespace
 }  // namespace levels::level05::test

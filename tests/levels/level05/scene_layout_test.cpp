@@ -81,7 +81,7 @@ TEST_P(Level5StageTest, EveryWiredChildCanBePressed) {
     expectEveryViewPressable(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Road, Level5StageTest, ::testing::ValuesIn(kRoadStages), stageName);
+INSTANTIATE_TEST_SUITE_P(Road, Level5StageTest, ::testing::ValuesIn(kRoadStages), levels::test::markName);
 
 TEST_F(Level5SceneTest, TheRoadEndsOnTheLevelCompletePage) {
     playTo("# mark: the door view");
