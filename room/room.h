@@ -85,7 +85,7 @@ class Room : public engine::Clip {
     // Hides the item, frees its slot and closes the gap.
     void consumeItem(int item);
     // Hides the item and frees its slot, leaving the gap; nothing for an item that holds no slot (it
-    // left the bar before, or never came). A held item is held no more.
+    // left the bar before, or never came). A held item is held no more, and its slot glows no more.
     void emptySlot(int item);
     void clearHighlights();
     // The held flags of the items without a panel; a panel item's records for good that its panel was seen.

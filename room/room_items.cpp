@@ -203,7 +203,10 @@ void Room::applyRule(const UseRule& rule, engine::Clip& target) {
         applyPropStates(setup_.views[v->second], &rule.sets, &rule.effects);
     if (rule.hideTarget) target.visible = false;
     for (const std::string& h : rule.hooks) callHook(h);
-    if (!rule.keepsItem) consumeItem(rule.item);
+    if (!rule.keepsItem) {
+        letGo();  // what a fired rule leaves glowing is the generation's afterTarget, not the removal's
+        consumeItem(rule.item);
+    }
     for (int extra : rule.alsoConsume) consumeItem(extra);
 }
 
@@ -213,8 +216,13 @@ void Room::consumeItem(int item) {
 }
 
 void Room::emptySlot(int item) {
-    if (held_ == item) held_ = 0;
-    if (!inventory_.slotOf(item)) return;
+    const std::optional<int> slot = inventory_.slotOf(item);
+    if (held_ == item) {
+        // The item that moves onto the slot next is not selected, so the slot must not look it.
+        held_ = 0;
+        if (engine::Clip* s = slot ? inventory_.slotClip(*slot) : nullptr) s->glow.reset();
+    }
+    if (!slot) return;
     if (engine::Clip* c = inventory_.itemClip(item)) c->visible = false;
     inventory_.freeSlotOf(item);
 }

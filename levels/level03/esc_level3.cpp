@@ -86,8 +86,8 @@ void escLevel3::pressRodSpot(std::size_t r, int frame) {
         setFlag(rod.counter, flag(rod.counter) - 1);
         after(kBeadCheckDelay, [this] { callHook("y_ball"); });
         onView->gotoAndStop(frame + 1);
+        letGo();  // the item is selected again for the next bead; its slot keeps its glow, used up or not
         if (frame == full) consumeItem(rod.item);
-        letGo();  // the item is selected again for the next bead
         return;
     }
     switch (spot.miss) {

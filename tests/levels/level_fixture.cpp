@@ -1,6 +1,7 @@
 #include "tests/levels/level_fixture.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -118,6 +119,13 @@ std::vector<int> LevelTest::bar() {
     }
     slots.resize(static_cast<std::size_t>(last));
     return slots;
+}
+
+std::string markName(const ::testing::TestParamInfo<const char*>& info) {
+    std::string name;
+    for (char ch : std::string_view(info.param).substr(2))
+        if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+    return name;
 }
 
 int levelOf(const room::LevelEntry& entry) {

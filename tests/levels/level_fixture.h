@@ -44,6 +44,10 @@ class LevelTest : public room::test::RoomTest {
     std::vector<int> bar();
 };
 
+// A test's name made of the letters and digits of a walkthrough's marked line, for tests parameterised
+// by marks ("# The door's button": "Thedoorsbutton").
+std::string markName(const ::testing::TestParamInfo<const char*>& info);
+
 // The level number of a built level's entry ("escLevel10": 10).
 int levelOf(const room::LevelEntry& entry);
 

@@ -155,6 +155,25 @@ TEST_F(GenerationTest, WhatATargetPressLeavesSelected) {
     }
 }
 
+// Whatever takes the held item out of the bar besides its rule (a hook, a puzzle) ends the hold and the
+// glow of its slot, where the next item moves; taking out an item not held leaves the glows alone.
+TEST_F(GenerationTest, AHeldItemTakenOutOfTheBarLeavesNoGlowBehind) {
+    for (int level : {1, 2, 3, 10}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        start(level);
+        toCloseUp();
+        for (int n : {1, 2, 3}) tap(thing(n));
+        tap(itemPath(1));
+        room().consumeItem(3);  // as a hook would
+        EXPECT_EQ(room().heldItem(), 1);
+        EXPECT_TRUE(room().inventory().slotClip(1)->glow.has_value()) << "the held item's slot";
+        room().consumeItem(1);
+        EXPECT_EQ(room().heldItem(), 0);
+        EXPECT_EQ(room().inventory().slotOf(2), 1);
+        EXPECT_FALSE(room().inventory().slotClip(1)->glow.has_value());
+    }
+}
+
 // Level 3 keeps the glows after a fired rule, except where the rule clears them itself.
 TEST_F(GenerationTest, LevelThreesRuleClearsTheGlowsOnlyWhereItSaysSo) {
     for (bool clears : {false, true}) {

@@ -1,12 +1,14 @@
 // The panels of items 1 and 2: the selection dropped at opening and closing, the state frames at the
 // close (item 1's box shuts again before its lock is solved), each container leaving the bar once, at the
 // first close after its content was taken; and the page arrows, which stay off all level.
-#include "tests/levels/level05/road.h"
+#include <string>
+
+#include "tests/levels/level05/level5_fixture.h"
 
 namespace levels::level05::test {
 namespace {
 
-class Level5Panels : public Level5Road {
+class Level5Panels : public Level5Test {
   protected:
     engine::Point panelAt(int k) {
         engine::Clip& p = clip("panel" + std::to_string(k));
@@ -16,7 +18,7 @@ class Level5Panels : public Level5Road {
 };
 
 TEST_F(Level5Panels, OpeningAndClosingDropTheSelectionAndASecondPanelItemIsOnlySelected) {
-    playTo(Cup);
+    playTo("# Item 1's panel");
     give({2});
     select(3);
     ASSERT_EQ(room().heldItem(), 3);
@@ -36,7 +38,7 @@ TEST_F(Level5Panels, OpeningAndClosingDropTheSelectionAndASecondPanelItemIsOnlyS
 }
 
 TEST_F(Level5Panels, TheBoxClosedBeforeItsLockIsSolvedShutsAndItsLockIsBuiltAnew) {
-    playTo(Cup);
+    playTo("# Item 1's panel");
     openPanel(1);
     ASSERT_TRUE(tap("panel1.obj1.bok"));
     ASSERT_EQ(frame("panel1.obj1"), 2);
@@ -53,7 +55,7 @@ TEST_F(Level5Panels, TheBoxClosedBeforeItsLockIsSolvedShutsAndItsLockIsBuiltAnew
 }
 
 TEST_F(Level5Panels, TheTinShowsItsStateAtEveryClose) {
-    playTo(BoxPanel);
+    playTo("# Item 2's panel");
     openPanel(2);
     ASSERT_TRUE(tap("panel2.obj2.jk"));
     closePanel(2);
@@ -72,14 +74,8 @@ TEST_F(Level5Panels, TheTinShowsItsStateAtEveryClose) {
 }
 
 TEST_F(Level5Panels, EachContainerLeavesTheBarAtTheFirstCloseAfterItsContentWasTaken) {
-    playTo(Drawer);
     // Items 1, 3 and 2 in that order fill slots 1, 2 and 3.
-    playStep(Cup);
-    openPanel(1);
-    ASSERT_TRUE(tap("panel1.obj1.bok"));
-    solveDials("panel1.obj1.puzz2", {2, 4, 1, 3});
-    advance(100);
-    take("panel1.obj1.thing2");
+    playTo("# mark: item 2 taken from the open box");
     EXPECT_EQ(slotOf(1), 1);
     EXPECT_EQ(slotOf(3), 2);
     EXPECT_EQ(slotOf(2), 3);
@@ -89,14 +85,17 @@ TEST_F(Level5Panels, EachContainerLeavesTheBarAtTheFirstCloseAfterItsContentWasT
     EXPECT_EQ(slotOf(1), 0);
     EXPECT_EQ(slotOf(3), 1);
     EXPECT_EQ(slotOf(2), 2);
-    playStep(TinPanel);
+}
+
+TEST_F(Level5Panels, TheTinLeavesTheBarAtTheCloseAfterItsContentWasTaken) {
+    playTo("# Lights off");
     EXPECT_EQ(flag("a4"), 1);
     EXPECT_FALSE(shown("storagedevice.stobj2"));
     EXPECT_EQ(slotOf(4), 1);
 }
 
 TEST_F(Level5Panels, APanelOpenedInTheWallsFirstTenMillisecondsKeepsItsBlockers) {
-    playTo(Drawer);
+    playTo("# mark: item 1 taken");
     ASSERT_TRUE(tap("back_btn"));
     ASSERT_EQ(view(), "bg1");
     select(1);  // before the wall's start
@@ -111,15 +110,16 @@ TEST_F(Level5Panels, APanelOpenedInTheWallsFirstTenMillisecondsKeepsItsBlockers)
     EXPECT_FALSE(root->find("ophide")->visible);
 }
 
-TEST_F(Level5Panels, BothPageArrowsStayOffBehindTheirCoversAllLevel) {
-    startLevel();
-    for (int s = Clues; s <= Hole && !HasFailure(); ++s) {
-        playStep(static_cast<Step>(s));
-        ASSERT_FALSE(HasFatalFailure());
-        for (const char* arrow : {"next_inv", "prev_inv"}) EXPECT_EQ(alpha(arrow), 0.58) << arrow << s;
-        for (const char* cover : {"nhit", "phit"}) EXPECT_TRUE(shown(cover)) << cover << s;
-    }
+class Level5PageArrows : public Level5Test, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Level5PageArrows, StayOffBehindTheirCovers) {
+    playTo(GetParam());
+    for (const char* arrow : {"next_inv", "prev_inv"}) EXPECT_EQ(alpha(arrow), 0.58) << arrow;
+    for (const char* cover : {"nhit", "phit"}) EXPECT_TRUE(shown(cover)) << cover;
 }
+
+INSTANTIATE_TEST_SUITE_P(AllLevel, Level5PageArrows, ::testing::ValuesIn(kRoadStages),
+                         levels::test::markName);
 
 }  // namespace
 }  // namespace levels::level05::test

@@ -2,7 +2,7 @@
 // leave the bar free, and in every view the player can reach, at every stage of the road, each wired
 // child can be pressed at its centre and says what it is.
 #include "levels/level05/setup.h"
-#include "tests/levels/level05/road.h"
+#include "tests/levels/level05/level5_fixture.h"
 #include "tests/room/pressables.h"
 
 namespace levels::level05::test {
@@ -13,7 +13,7 @@ const char* const kViews[] = {"bg1",    "zoom1",  "zoom2",  "zoom3",  "zoom4",  
                               "zoom21", "zoom22", "zoom23", "zoom24", "zoom25", "zoom26", "zoom27", "zoom28",
                               "zoom29", "zoom30", "zoom32", "zoom35", "zoom36"};
 
-class Level5SceneTest : public Level5Road {
+class Level5SceneTest : public Level5Test {
   protected:
     engine::Rect stageRect() const {
         const auto& s = runtime().stageSettings();
@@ -69,19 +69,22 @@ TEST_F(Level5SceneTest, WhatTheRoomParksLiesOutsideTheStageAndTheOpenPanelsLeave
         EXPECT_TRUE(offStage(clip("storagedevice.pos" + std::to_string(k)))) << "slot " << k;
 }
 
-TEST_F(Level5SceneTest, EveryWiredChildCanBePressedAtEveryStageOfTheRoad) {
+TEST_F(Level5SceneTest, EveryWiredChildCanBePressedAtTheStart) {
     startLevel();
     expectEveryViewPressable("at the start");
-    for (int s = Clues; s < Door && !HasFailure(); ++s) {
-        visit("bg1");
-        playStep(static_cast<Step>(s));
-        ASSERT_FALSE(HasFatalFailure());
-        expectEveryViewPressable("after step " + std::to_string(s));
-    }
 }
 
+class Level5StageTest : public Level5SceneTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Level5StageTest, EveryWiredChildCanBePressed) {
+    ASSERT_NO_FATAL_FAILURE(playTo(GetParam()));
+    expectEveryViewPressable(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Road, Level5StageTest, ::testing::ValuesIn(kRoadStages), levels::test::markName);
+
 TEST_F(Level5SceneTest, TheRoadEndsOnTheLevelCompletePage) {
-    playTo(Door);
+    playTo("# mark: the door view");
     advance(500);
     EXPECT_EQ(root->currentLabel(), "escapepage");
     EXPECT_GT(root->gameScore(5), 0);

@@ -1,12 +1,12 @@
 // Level 6's bar, paging variant A: the next arrow follows the next page's first slot on pages 0 to 3 and
 // keeps its state on pages 4 and 5; the previous arrow goes off at 0.5 back on page 0; a pick-up while a
 // later page is shown lands in the first free slot, parked or not.
-#include "tests/levels/level06/road.h"
+#include "tests/levels/level06/level06_fixture.h"
 
 namespace levels::level06::test {
 namespace {
 
-class Level6BarTest : public Level6Road {
+class Level6BarTest : public Level6Test {
   protected:
     // Items 11 .. 10 + count stored as pick-ups store them.
     void fill(int count) {
@@ -60,7 +60,7 @@ TEST_F(Level6BarTest, BothArrowsStartOffAtTheStartsAlpha) {
 }
 
 TEST_F(Level6BarTest, ASixthItemOnPageZeroTurnsTheNextArrowOnAndItsUseTurnsItOffAgain) {
-    playTo(Card);  // items 2, 3, 4 and 1
+    playTo("# The bee's four parts");  // items 2, 3, 4 and 1
     visit("zoom10");
     take("thing5");
     EXPECT_FALSE(nextOn()) << "five items";

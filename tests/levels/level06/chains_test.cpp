@@ -1,11 +1,11 @@
 // Level 6's timed chains: the robot, the hen, the tool box and the phone's lock, each under the input
 // blocker to its end, and the end states later entries show.
-#include "tests/levels/level06/road.h"
+#include "tests/levels/level06/level06_fixture.h"
 
 namespace levels::level06::test {
 namespace {
 
-class Level6ChainsTest : public Level6Road {
+class Level6ChainsTest : public Level6Test {
   protected:
     // Every 100 ms until `ms` have passed: the blocker is up and a back press does not reach the button.
     void expectBlockedFor(engine::Millis ms, const std::string& what) {
@@ -18,7 +18,7 @@ class Level6ChainsTest : public Level6Road {
 };
 
 TEST_F(Level6ChainsTest, TheRobotWalksUnderTheBlockerAndOffersItsHead) {
-    playTo(BoxThings);
+    playTo("# The robot");
     visit("zoom21");
     use(10, "hitstobj9");
     EXPECT_EQ(frame("robo"), 2);
@@ -52,7 +52,7 @@ TEST_F(Level6ChainsTest, TheRobotWalksUnderTheBlockerAndOffersItsHead) {
 }
 
 TEST_F(Level6ChainsTest, TheHenRunsOnceFromFrameThreeThoughItsEntrySendsItToSevenFirst) {
-    playTo(Robot);
+    playTo("# The rooster");
     visit("zoom24");
     use(21, "hitstobj10");
     EXPECT_EQ(frame("cock"), 2);
@@ -83,7 +83,7 @@ TEST_F(Level6ChainsTest, TheHenRunsOnceFromFrameThreeThoughItsEntrySendsItToSeve
 }
 
 TEST_F(Level6ChainsTest, TheToolBoxOpensUnderTheBlocker) {
-    playTo(Hen);
+    playTo("# The crowbar");
     visit("zoom27");
     use(22, "hitstobj11");
     EXPECT_EQ(frame("box"), 2);
@@ -102,7 +102,7 @@ TEST_F(Level6ChainsTest, TheToolBoxOpensUnderTheBlocker) {
 }
 
 TEST_F(Level6ChainsTest, ThePhonesLockReturnsToTheDesk600msAfterTheBattery) {
-    playTo(Keypad);
+    playTo("# The battery into the phone");
     visit("zoom38");
     EXPECT_EQ(frame("mob"), 2);
     use(41, "mob.hitstobj37");

@@ -1,11 +1,11 @@
 // The way out of level 6: the computer of "zoom38", the way out that leaving the view stops, and the door
 // that ends the level once.
-#include "tests/levels/level06/road.h"
+#include "tests/levels/level06/level06_fixture.h"
 
 namespace levels::level06::test {
 namespace {
 
-class Level6ExitTest : public Level6Road {
+class Level6ExitTest : public Level6Test {
   protected:
     // From the click on the computer, display frame by display frame until the room leaves "zoom38".
     bool playsToTheDoor() {
@@ -15,7 +15,7 @@ class Level6ExitTest : public Level6Road {
 };
 
 TEST_F(Level6ExitTest, TheComputerWakesOnlyOnTheVisitAfterTheBattery) {
-    playTo(Keypad);
+    playTo("# The battery into the phone");
     visit("zoom38");
     ASSERT_TRUE(tap("cpu"));
     EXPECT_EQ(flag("gap15"), 0) << "before item 41";
@@ -35,7 +35,7 @@ TEST_F(Level6ExitTest, TheComputerWakesOnlyOnTheVisitAfterTheBattery) {
 }
 
 TEST_F(Level6ExitTest, TheWayOutTakesAboutThreeQuartersOfASecond) {
-    playTo(Phone);
+    playTo("# Back at the desk");
     visit("zoom38");
     ASSERT_TRUE(tap("cpu"));
     const engine::Millis start = runtime().now();
@@ -44,7 +44,7 @@ TEST_F(Level6ExitTest, TheWayOutTakesAboutThreeQuartersOfASecond) {
 }
 
 TEST_F(Level6ExitTest, LeavingBeforeTheDoorStopsTheWayOutAndALaterClickPlaysItAgain) {
-    playTo(Phone);
+    playTo("# Back at the desk");
     visit("zoom38");
     ASSERT_TRUE(tap("cpu"));
     advance(400);
@@ -71,7 +71,7 @@ TEST_F(Level6ExitTest, LeavingBeforeTheDoorStopsTheWayOutAndALaterClickPlaysItAg
 }
 
 TEST_F(Level6ExitTest, TheDoorEndsTheLevelBehindTheBlocker) {
-    playTo(Phone);
+    playTo("# Back at the desk");
     visit("zoom38");
     ASSERT_TRUE(tap("cpu"));
     ASSERT_TRUE(playsToTheDoor());

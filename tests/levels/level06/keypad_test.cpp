@@ -1,5 +1,5 @@
 // The keypad of "zoom39": the code stands alone on the display, after the clue, and opens the phone once.
-#include "tests/levels/level06/road.h"
+#include "tests/levels/level06/level06_fixture.h"
 
 namespace levels::level06::test {
 namespace {
@@ -12,7 +12,7 @@ struct KeypadCase {
     bool opens;
 };
 
-class Level6KeypadTest : public Level6Road, public ::testing::WithParamInterface<KeypadCase> {};
+class Level6KeypadTest : public Level6Test, public ::testing::WithParamInterface<KeypadCase> {};
 
 TEST_P(Level6KeypadTest, TheDisplayAndTheLock) {
     const KeypadCase& c = GetParam();
@@ -59,7 +59,7 @@ TEST_F(Level6KeypadTest, PressesAreCountedFromTheEntryAndFromEachClear) {
 }
 
 TEST_F(Level6KeypadTest, TheCodeTypedBeforeTheClueMustBeTypedAgainAfterIt) {
-    playTo(Pieces);
+    playTo("# The note (slot 11)");
     visit("zoom39");
     typeCode("4033");
     EXPECT_EQ(flag("open6"), 0);
@@ -76,7 +76,7 @@ TEST_F(Level6KeypadTest, TheCodeTypedBeforeTheClueMustBeTypedAgainAfterIt) {
 }
 
 TEST_F(Level6KeypadTest, TheSolveReleasesTheEnvelopeOnceAndShowsTheCodeOnThePhone) {
-    playTo(Tin);
+    playTo("# The phone's code");
     ASSERT_TRUE(room().inventory().slotOf(39));
     const int ads = interstitials();
     visit("zoom39");

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "levels/level06/pieces.h"
+
 namespace levels::level06::test {
 
 namespace {
@@ -96,6 +98,11 @@ void Level6Test::solveWordSearch() {
 
 void Level6Test::typeCode(const std::string& digits) {
     for (char d : digits) ASSERT_TRUE(tap(std::string("s") + d)) << d;
+}
+
+void Level6Test::fillBoard() {
+    for (int k = 1; k <= 25; ++k)
+        use(kBoard[static_cast<std::size_t>(k - 1)], "hitstobj" + std::to_string(kFirstBoardTarget - 1 + k));
 }
 
 }  // namespace levels::level06::test

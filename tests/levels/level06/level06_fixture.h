@@ -1,5 +1,6 @@
 // Level 6 on the real shell, framework and widgets, with recording fakes and virtual time: a test starts
-// the room through the level host and plays it through real hit testing.
+// the room through the level host, or reaches a later state by playing the level's walkthrough up to a
+// marked line, and plays on through real hit testing.
 #pragma once
 
 #include <string>
@@ -16,6 +17,9 @@ class Level6Test : public levels::test::LevelTest {
 
     // Through the level host, with level 6 chosen; returns once the room has started.
     void startLevel();
+    // From the game's start, every line of tests/walkthroughs/level06.play before the first line that
+    // begins with `mark` (a section's heading or a "# mark:" line).
+    void playTo(const std::string& mark) { LevelTest::playTo(LEVEL06_WALKTHROUGH, mark); }
     escLevel6& room6() { return runningRoom<escLevel6>(); }
     engine::Millis tick() const { return runtime().tickInterval(); }
 
@@ -34,6 +38,8 @@ class Level6Test : public levels::test::LevelTest {
     void solveWordSearch();
     // Types digits on the keypad of "zoom39".
     void typeCode(const std::string& digits);
+    // The board's 25 pieces, each on its own place.
+    void fillBoard();
 
     static std::string item(int n) { return "storagedevice.stobj" + std::to_string(n); }
     static std::string slot(int k) { return "storagedevice.pos" + std::to_string(k); }

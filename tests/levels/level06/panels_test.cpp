@@ -1,19 +1,19 @@
 // Level 6's inspection panels: the puzzle box in item 1's panel and its icon, their close steps, the two
 // containers that leave the bar once emptied, the tin's lock that a close throws away, and the selection
 // around an opening and a close.
-#include "tests/levels/level06/road.h"
+#include "tests/levels/level06/level06_fixture.h"
 
 namespace levels::level06::test {
 namespace {
 
-class Level6PanelsTest : public Level6Road {
+class Level6PanelsTest : public Level6Test {
   protected:
     int box() { return frame("panel1.obj1"); }
     int icon() { return frame(item(1)); }
 };
 
 TEST_F(Level6PanelsTest, TheBoxGoesFromItsLidThroughItsFourPlacesToItsThings) {
-    playTo(Bee);
+    playTo("# The puzzle box");
     visit("bg1");
     openPanel(1);
     EXPECT_EQ(box(), 1);
@@ -42,7 +42,7 @@ TEST_F(Level6PanelsTest, TheBoxGoesFromItsLidThroughItsFourPlacesToItsThings) {
 }
 
 TEST_F(Level6PanelsTest, ClosingPutsBoxAndIconOnTheLastStateThatApplies) {
-    playTo(Bee);
+    playTo("# The puzzle box");
     visit("bg1");
     openPanel(1);
     closePanel(1);
@@ -75,8 +75,7 @@ TEST_F(Level6PanelsTest, ClosingPutsBoxAndIconOnTheLastStateThatApplies) {
 }
 
 TEST_F(Level6PanelsTest, TheBoxLeavesTheBarOnceAtTheFirstCloseAfterItsElevenThings) {
-    playTo(BoxParts);
-    openPanel(1);
+    playTo("# mark: the box's parts in place");  // the panel still open
     ASSERT_TRUE(tap("panel1.obj1.mk"));
     for (int n = 10; n <= 19; ++n) take("panel1.obj1.thing" + std::to_string(n));
     closePanel(1);
@@ -99,7 +98,7 @@ TEST_F(Level6PanelsTest, TheBoxLeavesTheBarOnceAtTheFirstCloseAfterItsElevenThin
 }
 
 TEST_F(Level6PanelsTest, TheTinLeavesTheBarOnceAfterItem41) {
-    playTo(Board);
+    playTo("# The tin's dials");
     visit("bg1");
     openPanel(40);
     ASSERT_TRUE(tap("panel40.obj40.buy"));
@@ -122,7 +121,7 @@ TEST_F(Level6PanelsTest, TheTinLeavesTheBarOnceAfterItem41) {
 }
 
 TEST_F(Level6PanelsTest, ClosingTheTinWithinTheLocksDelayThrowsTheSolveAway) {
-    playTo(Board);
+    playTo("# The tin's dials");
     visit("bg1");
     openPanel(40);
     ASSERT_TRUE(tap("panel40.obj40.buy"));
@@ -148,7 +147,7 @@ TEST_F(Level6PanelsTest, ClosingTheTinWithinTheLocksDelayThrowsTheSolveAway) {
 }
 
 TEST_F(Level6PanelsTest, OpeningAndClosingDropTheSelectionAndTheSlotGlowsWhileOpen) {
-    playTo(Card);
+    playTo("# The bee's four parts");
     visit("zoom10");
     take("thing5");
     visit("bg1");

@@ -3,7 +3,7 @@
 // only on a completed click.
 #include <functional>
 
-#include "tests/levels/level06/road.h"
+#include "tests/levels/level06/level06_fixture.h"
 
 namespace levels::level06::test {
 namespace {
@@ -19,12 +19,12 @@ struct PressCase {
     std::function<bool(Level6PressTest&)> reacted;
 };
 
-class Level6PressTest : public Level6Road, public ::testing::WithParamInterface<PressCase> {
+class Level6PressTest : public Level6Test, public ::testing::WithParamInterface<PressCase> {
   public:
     // For the table's checks, which run on the fixture.
-    using Level6Road::flag;
-    using Level6Road::shown;
-    using Level6Road::view;
+    using Level6Test::flag;
+    using Level6Test::shown;
+    using Level6Test::view;
     engine::Clip& at(const std::string& path) { return clip(path); }
 };
 

@@ -4,7 +4,7 @@
 
 #include "engine/names.h"
 #include "levels/level06/setup.h"
-#include "tests/levels/level06/road.h"
+#include "tests/levels/level06/level06_fixture.h"
 
 namespace levels::level06::test {
 namespace {
@@ -21,7 +21,7 @@ void walk(engine::Clip& c, const std::function<void(engine::Clip&)>& fn) {
     for (const auto& child : c.children()) walk(*child, fn);
 }
 
-class Level6SceneTest : public Level6Road {
+class Level6SceneTest : public Level6Test {
   protected:
     engine::Rect stageRect() const {
         const auto& s = runtime().stageSettings();
@@ -105,7 +105,7 @@ TEST_F(Level6SceneTest, WhatTheRoomParksLiesOutsideTheStage) {
 }
 
 TEST_F(Level6SceneTest, AnOpenPanelLeavesTheBarsSlotsUncovered) {
-    playTo(Card);
+    playTo("# The bee's four parts");
     visit("bg1");
     openPanel(1);
     const engine::Rect panel = clip("panel1").stageBounds();
@@ -115,19 +115,26 @@ TEST_F(Level6SceneTest, AnOpenPanelLeavesTheBarsSlotsUncovered) {
     EXPECT_TRUE(offStage(clip("panel1")));
 }
 
-TEST_F(Level6SceneTest, EveryWiredChildCanBePressedAtTheStagesOfTheRoad) {
+TEST_F(Level6SceneTest, EveryWiredChildCanBePressedAtTheStart) {
     startLevel();
     expectEveryViewPressable("at the start");
-    int next = Drawer;
-    for (Step stage : {BeeParts, BoxParts, Pieces, Board, Tin, Phone}) {
-        for (; next <= stage; ++next) {
-            visit("bg1");
-            playStep(static_cast<Step>(next));
-            ASSERT_FALSE(HasFatalFailure());
-        }
-        expectEveryViewPressable("after step " + std::to_string(stage));
-    }
 }
+
+class Level6StageTest : public Level6SceneTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Level6StageTest, EveryWiredChildCanBePressed) {
+    ASSERT_NO_FATAL_FAILURE(playTo(GetParam()));
+    if (room().panelOpen()) closePanel(1);  // the box's parts are put in with its panel open
+    expectEveryViewPressable(GetParam());
+}
+
+// The bee's parts taken; the box's parts in place; the picture's pieces taken; the board, the tin and the
+// phone done.
+INSTANTIATE_TEST_SUITE_P(Road, Level6StageTest,
+                         ::testing::Values("# Eight items", "# mark: the box's parts in place",
+                                           "# The note (slot 11)", "# The tin's dials", "# The phone's code",
+                                           "# Back at the desk"),
+                         levels::test::markName);
 
 }  // namespace
 }  // namespace levels::level06::test

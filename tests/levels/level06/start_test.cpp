@@ -1,12 +1,12 @@
 // Level 6's start, 10 ms after every entry of the wall: one clock for the room however often the wall is
 // entered, a bar ready for the things pressed in the first 10 ms, and a panel opened in the 10 ms of a
 // later entry that keeps its blocker.
-#include "tests/levels/level06/road.h"
+#include "tests/levels/level06/level06_fixture.h"
 
 namespace levels::level06::test {
 namespace {
 
-class Level6StartTest : public Level6Road {};
+class Level6StartTest : public Level6Test {};
 
 TEST_F(Level6StartTest, OneClockHoweverOftenTheWallIsEntered) {
     startLevel();
@@ -55,7 +55,7 @@ TEST_F(Level6StartTest, AThingTakenBeforeTheFirstStartStaysInTheBar) {
 // A panel opened in the 10 ms between a later entry of the wall and its start keeps its blocker and the
 // options cover.
 TEST_F(Level6StartTest, APanelOpenedBeforeALaterStartKeepsItsBlocker) {
-    playTo(Card);
+    playTo("# The bee's four parts");
     visit("zoom1");
     ASSERT_TRUE(tap("back_btn"));
     ASSERT_EQ(view(), "bg1");

@@ -2,12 +2,12 @@
 // its picture, the targets that hide, and the completion checks that act 300 ms after a use wherever the
 // player is, twice when two uses come close together.
 #include "levels/level06/pieces.h"
-#include "tests/levels/level06/road.h"
+#include "tests/levels/level06/level06_fixture.h"
 
 namespace levels::level06::test {
 namespace {
 
-class Level6UseRulesTest : public Level6Road {
+class Level6UseRulesTest : public Level6Test {
   protected:
     double alpha(const std::string& path) { return clip(path).alpha; }
 };
@@ -19,7 +19,7 @@ struct BeeUse {
 constexpr BeeUse kBeeUses[] = {{6, 1}, {8, 2}, {7, 3}, {5, 4}};
 
 TEST_F(Level6UseRulesTest, EachBeeUseMakesItsPieceOpaqueInBothViews) {
-    playTo(BeeParts);
+    playTo("# Eight items");
     for (const BeeUse& u : kBeeUses) {
         visit("zoom13");
         use(u.item, "hitstobj" + std::to_string(u.target));
@@ -54,7 +54,7 @@ TEST_F(Level6UseRulesTest, EachBeeUseMakesItsPieceOpaqueInBothViews) {
 }
 
 TEST_F(Level6UseRulesTest, AWrongItemIsRefusedAndKept) {
-    playTo(BeeParts);
+    playTo("# Eight items");
     visit("zoom13");
     use(8, "hitstobj1");  // the right wing on the head's place
     EXPECT_EQ(flag("use1"), 0);
@@ -68,7 +68,7 @@ TEST_F(Level6UseRulesTest, AWrongItemIsRefusedAndKept) {
 }
 
 TEST_F(Level6UseRulesTest, TheBoxKeepsAUsedPlaceWhichTakesNothingMore) {
-    playTo(Bee);
+    playTo("# The puzzle box");
     visit("bg1");
     openPanel(1);
     ASSERT_TRUE(tap("panel1.obj1.yt"));
@@ -81,7 +81,7 @@ TEST_F(Level6UseRulesTest, TheBoxKeepsAUsedPlaceWhichTakesNothingMore) {
 }
 
 TEST_F(Level6UseRulesTest, ABoardPieceWaitsForThePictureAndFitsOnlyItsOwnPlace) {
-    playTo(Notes);
+    playTo("# The finished picture");
     visit("zoom32");
     use(34, "hitstobj12");  // its own place, but the picture is unseen
     EXPECT_EQ(flag("use12"), 0);
@@ -106,7 +106,7 @@ TEST_F(Level6UseRulesTest, ABoardPieceWaitsForThePictureAndFitsOnlyItsOwnPlace) 
 }
 
 TEST_F(Level6UseRulesTest, EveryBoardPieceHasOnePlace) {
-    playTo(Picture);
+    playTo("# mark: the finished picture seen");
     visit("zoom32");
     fillBoard();
     for (int k = 1; k <= 25; ++k) EXPECT_EQ(flag("use" + std::to_string(kFirstBoardTarget - 1 + k)), 1) << k;
@@ -122,7 +122,7 @@ TEST_F(Level6UseRulesTest, EveryBoardPieceHasOnePlace) {
 
 // The completion checks read the flags 300 ms after each use, wherever the player has gone meanwhile.
 TEST_F(Level6UseRulesTest, TheBeesCheckMovesTheRoomFromAnotherView) {
-    playTo(BeeParts);
+    playTo("# Eight items");
     visit("zoom13");
     for (const BeeUse& u : kBeeUses) use(u.item, "hitstobj" + std::to_string(u.target));
     ASSERT_TRUE(tap("back_btn"));
@@ -133,7 +133,7 @@ TEST_F(Level6UseRulesTest, TheBeesCheckMovesTheRoomFromAnotherView) {
 }
 
 TEST_F(Level6UseRulesTest, TheBoardsCheckMovesTheRoomFromAnotherView) {
-    playTo(Picture);
+    playTo("# mark: the finished picture seen");
     visit("zoom32");
     fillBoard();
     ASSERT_TRUE(tap("back_btn"));
@@ -147,7 +147,7 @@ TEST_F(Level6UseRulesTest, TheBoardsCheckMovesTheRoomFromAnotherView) {
 // The close itself passes frame 4, which moves the box on once all four are in; the check, due later,
 // finds it there.
 TEST_F(Level6UseRulesTest, TheBoxMovesOnWhileItsPanelIsClosed) {
-    playTo(Bee);
+    playTo("# The puzzle box");
     visit("bg1");
     openPanel(1);
     ASSERT_TRUE(tap("panel1.obj1.yt"));
@@ -166,7 +166,7 @@ TEST_F(Level6UseRulesTest, TheBoxMovesOnWhileItsPanelIsClosed) {
 }
 
 TEST_F(Level6UseRulesTest, TwoUsesWithin300msEachActOnTheCompleteState) {
-    playTo(BeeParts);
+    playTo("# Eight items");
     visit("zoom13");
     use(6, "hitstobj1");
     use(8, "hitstobj2");

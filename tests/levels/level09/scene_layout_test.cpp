@@ -177,12 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Walkthrough, Level9SectionTest,
                                            "# The mat key", "# The pots", "# The phone", "# The case's dials",
                                            "# The jewel box", "# The drawer", "# The folded note",
                                            "# The colour chart", "# The door key"),
-                         [](const auto& info) {
-                             std::string name;
-                             for (char ch : std::string(info.param).substr(2))
-                                 if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
-                             return name;
-                         });
+                         levels::test::markName);
 
 }  // namespace
 }  // namespace levels::level09::test

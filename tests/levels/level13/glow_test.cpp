@@ -1,5 +1,6 @@
-// Level 13's glow puzzle takes item 2 out of the bar itself: held, it is held no more; solved a second
-// time, it takes no other item's slot, and the cupboard opens again behind the blocker.
+// Level 13's glow puzzle takes item 2 out of the bar itself: held, it is held no more and its slot glows
+// no more; solved a second time, it takes no other item's slot, and the cupboard opens again behind the
+// blocker.
 #include <gtest/gtest.h>
 
 #include "tests/levels/level13/level13_fixture.h"
@@ -34,6 +35,8 @@ TEST_F(Level13GlowTest, TheGlowStoneHeldAtTheLastKeyIsHeldNoMore) {
     ASSERT_TRUE(flag("openglow"));
     EXPECT_FALSE(slotOf(2).has_value());
     EXPECT_EQ(room().heldItem(), 0);
+    EXPECT_EQ(slotOf(1), 1) << "the flower box moves onto the stone's slot";
+    EXPECT_FALSE(room().inventory().slotClip(1)->glow.has_value()) << "and does not look selected";
 }
 
 TEST_F(Level13GlowTest, ASecondSolveLeavesTheOtherItemsInTheirSlots) {

@@ -76,6 +76,7 @@ TEST_F(Level13Panels, TheCountPuzzleTakesAHeldItemAndTheChestLeavesOnce) {
     ASSERT_TRUE(flag("opengear"));
     EXPECT_FALSE(slotOf(6).has_value());
     EXPECT_EQ(room().heldItem(), 0) << "the hold ends with the removal";
+    EXPECT_FALSE(room().inventory().slotClip(1)->glow.has_value()) << "and so does the glow of its slot";
     EXPECT_EQ(frame("panel5_mc.boxx"), 3);
     ASSERT_TRUE(tap("panel5_mc.boxx.object10"));
     ASSERT_TRUE(tap("panel5_mc.boxx.wheels6"));
