@@ -1,10 +1,8 @@
 // The scene data as a player meets it: whatever the room parks lies outside the stage, and in every view,
 // with the props closed and with them open, each wired child can be pressed at its centre and says what
 // it is; the hover caption covers nothing that can be pressed.
-#include <functional>
-
-#include "engine/names.h"
 #include "tests/levels/level03/level3_fixture.h"
+#include "tests/room/pressables.h"
 
 namespace levels::level03::test {
 namespace {
@@ -15,18 +13,6 @@ const char* const kViews[] = {"pg1",   "pg2",   "zpg1",  "zpg2",  "zpg3",  "zpg4
                               "zpg24", "zpg25", "zpg26", "zpg27", "zpg28", "zpg29", "zpg30", "zpg31",
                               "zpg32", "zpg33", "zpg34", "zpg35"};
 
-bool hasCaption(const engine::Clip& c) {
-    if (!c.caption().empty()) return true;
-    for (const auto& child : c.children())
-        if (hasCaption(*child)) return true;
-    return false;
-}
-
-void walk(engine::Clip& c, const std::function<void(engine::Clip&)>& fn) {
-    fn(c);
-    for (const auto& child : c.children()) walk(*child, fn);
-}
-
 class Level3SceneTest : public Level3Test {
   protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(startLevel()); }
@@ -35,47 +21,15 @@ class Level3SceneTest : public Level3Test {
         return {0, 0, s.width, s.height};
     }
     bool offStage(engine::Clip& c) const { return !c.stageBounds().intersects(stageRect()); }
-    bool within(engine::Clip& c, const engine::Clip* outer) const {
-        for (const engine::Clip* p = &c; p; p = p->parent())
-            if (p == outer) return true;
-        return false;
-    }
-    // An item not yet taken, or in a slot of another page, waits out of sight.
-    bool parkedItem(engine::Clip& c) {
-        if (c.parent() != &clip("invantory")) return false;
-        auto n = engine::numberAfter(c.name(), "obj");
-        if (!n) return false;
-        auto slot = room().inventory().slotOf(*n);
-        const int page = room().inventory().page();
-        return !slot || *slot <= 5 * page || *slot > 5 * page + 5;
-    }
-    bool coveredArrow(engine::Clip& c) {
-        if (c.name() == "next_inv") return shown("down_hit");
-        if (c.name() == "prev_inv") return shown("up_hit");
-        return false;
-    }
 
     // Every shown child with the hand cursor is pressed at its centre by a press there, and reads as
-    // something on the screen; with a panel open, only the panel and the bar above the blocker.
-    void expectPressables(const std::string& where, const engine::Clip* panel = nullptr) {
-        walk(room(), [&](engine::Clip& c) {
-            if (&c == &room() || !c.handCursor || !c.shownOnStage() || coveredArrow(c) || parkedItem(c))
-                return;
-            for (const char* p : {"panel1_mc", "panel2_mc"})
-                if (within(c, &clip(p)) && &clip(p) != panel) return;
-            if (panel && !within(c, panel) && !within(c, &clip("invantory"))) return;
-            const engine::Point p =
-                c.width() > 0 ? c.localToGlobal(c.ownRect().centre()) : c.stageBounds().centre();
-            EXPECT_TRUE(stageRect().contains(p)) << where << ": " << c.path() << " lies off the stage";
-            bool reached = false;
-            for (const engine::Clip* hit = runtime().hitTest(p); hit; hit = hit->parent())
-                reached = reached || hit == &c;
-            EXPECT_TRUE(reached) << where << ": a press on " << c.path() << " would hit "
-                                 << (runtime().hitTest(p) ? runtime().hitTest(p)->path() : "nothing");
-            EXPECT_TRUE(hasCaption(c)) << where << ": " << c.path() << " has no caption";
-            EXPECT_FALSE(c.stageBounds().intersects(clip("name_mc").stageBounds()))
-                << where << ": the hover caption covers " << c.path();
-        });
+    // something on the screen; with a panel open, only the panel and the bar above its blocker; and what
+    // the room parks stays off the stage.
+    void expectPressables(const std::string& where) {
+        for (const std::string& p : room::test::unpressable(runtime(), room()))
+            ADD_FAILURE() << where << ": " << p;
+        for (const std::string& p : room::test::notParked(runtime(), room()))
+            ADD_FAILURE() << where << ": " << p;
     }
 
     void expectEveryViewPressable(const std::string& stage) {
@@ -116,9 +70,9 @@ TEST_F(Level3SceneTest, EveryWiredChildCanBePressedWithThePropsClosedAndOpen) {
     for (const auto& [boot, panel, shoe] :
          {std::tuple{29, "panel1_mc", "panel1_mc.boot2"}, std::tuple{30, "panel2_mc", "panel2_mc.d1"}}) {
         select(boot);
-        expectPressables(std::string("the panel of item ") + std::to_string(boot), &clip(panel));
+        expectPressables(std::string("the panel of item ") + std::to_string(boot));
         click(shoe);
-        expectPressables(std::string("the opened boot ") + std::to_string(boot), &clip(panel));
+        expectPressables(std::string("the opened boot ") + std::to_string(boot));
         click(std::string(panel) + (boot == 29 ? ".close1" : ".close2"));
     }
 }

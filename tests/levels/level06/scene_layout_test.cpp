@@ -1,25 +1,11 @@
 // The scene data as a player meets it: whatever the room parks lies outside the stage, and in every view,
 // at the stages of the road, each wired child can be pressed at its centre and says what it is.
-#include <functional>
-
-#include "engine/names.h"
 #include "levels/level06/setup.h"
 #include "tests/levels/level06/level06_fixture.h"
+#include "tests/room/pressables.h"
 
 namespace levels::level06::test {
 namespace {
-
-bool hasCaption(const engine::Clip& c) {
-    if (!c.caption().empty()) return true;
-    for (const auto& child : c.children())
-        if (hasCaption(*child)) return true;
-    return false;
-}
-
-void walk(engine::Clip& c, const std::function<void(engine::Clip&)>& fn) {
-    fn(c);
-    for (const auto& child : c.children()) walk(*child, fn);
-}
 
 class Level6SceneTest : public Level6Test {
   protected:
@@ -28,51 +14,15 @@ class Level6SceneTest : public Level6Test {
         return {0, 0, s.width, s.height};
     }
     bool offStage(engine::Clip& c) const { return !c.stageBounds().intersects(stageRect()); }
-    bool inClosedPanel(engine::Clip& c) const {
-        for (engine::Clip* p = &c; p; p = p->parent())
-            if (p->parent() == &const_cast<Level6SceneTest*>(this)->room() &&
-                p->name().starts_with("panel") && p->x < 0)
-                return true;
-        return false;
-    }
-    // An item not yet taken, or in a slot of another page, waits out of sight.
-    bool parkedItem(engine::Clip& c) {
-        if (c.parent() != &clip("storagedevice")) return false;
-        auto n = engine::numberAfter(c.name(), "stobj");
-        if (!n) return false;
-        auto s = room().inventory().slotOf(*n);
-        const int page = room().inventory().page();
-        return !s || *s <= 5 * page || *s > 5 * page + 5;
-    }
-    bool coveredArrow(engine::Clip& c) {
-        if (c.name() == "next_inv") return shown("nhit");
-        if (c.name() == "prev_inv") return shown("phit");
-        return false;
-    }
 
     // Every shown child with the hand cursor is pressed at its centre by a press there, and reads as
-    // something on the screen. With a panel open, only the panel and the bar above its blocker.
-    void expectPressables(const std::string& where, const engine::Clip* panel = nullptr) {
-        auto above = [&](engine::Clip& c) {
-            for (engine::Clip* p = &c; p; p = p->parent())
-                if (p == panel || p == &clip("storagedevice")) return true;
-            return false;
-        };
-        walk(room(), [&](engine::Clip& c) {
-            if (panel && !above(c)) return;
-            if (&c == &room() || !c.handCursor || !c.shownOnStage() || inClosedPanel(c) || coveredArrow(c) ||
-                parkedItem(c))
-                return;
-            const engine::Point p =
-                c.width() > 0 ? c.localToGlobal(c.ownRect().centre()) : c.stageBounds().centre();
-            EXPECT_TRUE(stageRect().contains(p)) << where << ": " << c.path() << " lies off the stage";
-            bool within = false;
-            for (const engine::Clip* hit = runtime().hitTest(p); hit; hit = hit->parent())
-                within = within || hit == &c;
-            EXPECT_TRUE(within) << where << ": a press on " << c.path() << " would hit "
-                                << (runtime().hitTest(p) ? runtime().hitTest(p)->path() : "nothing");
-            EXPECT_TRUE(hasCaption(c)) << where << ": " << c.path() << " has no caption";
-        });
+    // something on the screen; with a panel open, only the panel and the bar above its blocker; and what
+    // the room parks stays off the stage.
+    void expectPressables(const std::string& where) {
+        for (const std::string& p : room::test::unpressable(runtime(), room()))
+            ADD_FAILURE() << where << ": " << p;
+        for (const std::string& p : room::test::notParked(runtime(), room()))
+            ADD_FAILURE() << where << ": " << p;
     }
 
     void expectEveryViewPressable(const std::string& stage) {
@@ -88,7 +38,7 @@ class Level6SceneTest : public Level6Test {
             if (!room().inventory().slotOf(n)) continue;
             openPanel(n);
             const std::string panel = "panel" + std::to_string(n);
-            expectPressables(stage + ", " + panel, &clip(panel));
+            expectPressables(stage + ", " + panel);
             closePanel(n);
         }
     }
