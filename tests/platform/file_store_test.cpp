@@ -1,9 +1,12 @@
-// The progress file: what survives a failure at each step of a save, damaged and odd files, and
-// saying once when progress cannot be saved.
+// The progress file: what survives a failure at each step of a save, damaged and odd files, saying
+// once when progress cannot be saved, and one game at a time in a folder.
 #include "platform/file_store.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -282,6 +285,57 @@ TEST(FileStore, OneStoreAtATimeHoldsAFolder) {
     EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"Corvane"});
     ASSERT_EQ(messages.lines.size(), 1u) << "only the refused save says a word";
     EXPECT_NE(messages.lines[0].find("another game is using"), std::string::npos) << messages.lines[0];
+}
+
+// The same between processes: a game saving again and again while other starts on its folder come and
+// go loses no save to them.
+TEST(FileStore, StartsOfOtherGamesNeverSpoilASaveUnderWay) {
+    constexpr int kSaves = 200;  // counted in one byte
+    TempDir dir;
+    // The saver says that it holds the folder, then how many saves failed, and keeps the folder until
+    // `hold` closes.
+    int report[2], hold[2];
+    ASSERT_EQ(::pipe(report), 0);
+    ASSERT_EQ(::pipe(hold), 0);
+    const pid_t saver = ::fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        ::close(report[0]);
+        ::close(hold[1]);
+        PosixFileSystem fs;
+        FileStore store(dir.path(), "Corvane", fs, [](const std::string&) {});
+        const char held = store.heldElsewhere() ? 0 : 1;
+        if (::write(report[1], &held, 1) != 1 || !held) ::_exit(1);
+        unsigned char failed = 0;
+        for (int i = 1; i <= kSaves; ++i) {
+            store.set("gameScore1", i);
+            if (!store.flush()) ++failed;
+        }
+        char ignored = 0;
+        if (::write(report[1], &failed, 1) == 1) (void)!::read(hold[0], &ignored, 1);
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    ::close(hold[0]);
+    char held = 0;
+    EXPECT_EQ(::read(report[0], &held, 1), 1);
+    EXPECT_EQ(held, 1) << "the saver has the folder";
+    PosixFileSystem fs;
+    int refused = 0, starts = 0;
+    for (pollfd done{report[0], POLLIN, 0}; ::poll(&done, 1, 0) == 0; ++starts) {
+        FileStore second(dir.path(), "Corvane", fs, [](const std::string&) {});
+        refused += second.heldElsewhere() ? 1 : 0;
+    }
+    unsigned char failed = 0;
+    EXPECT_EQ(::read(report[0], &failed, 1), 1);
+    ::close(report[0]);
+    ::close(hold[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+    EXPECT_EQ(failed, 0) << "saves that failed";
+    EXPECT_GT(starts, 0);
+    EXPECT_EQ(refused, starts) << "every other start found the folder held";
+    EXPECT_EQ(readWhole(dir.file("Corvane")), "gameScore1=" + std::to_string(kSaves) + "\n");
 }
 
 TEST(FileStore, OddLinesAreLeftOutOneByOne) {
