@@ -192,8 +192,10 @@ void SceneRenderer::drawText(const art::TextPaint& p, const StageView& view) {
     if (pixelSize < kSmallestReadableText) return;
     // Panels parked off the stage hold many texts; making their textures would only slow a frame.
     if (textOffScreen(p.box, t, view)) return;
-    const int wrap = p.box.width > 0 ? static_cast<int>(p.box.width * scale) : 0;
-    const TextCache::Texture tex = fittedText(p, pixelSize, wrap, drawableTextSize(p.box, scale, view));
+    const SDL_Point limit = drawableTextSize(p.box, scale, view);
+    // A wrapped text's texture is as wide as its wrap, whatever its size.
+    const int wrap = p.box.width > 0 ? std::min(static_cast<int>(p.box.width * scale), limit.x) : 0;
+    const TextCache::Texture tex = fittedText(p, pixelSize, wrap, limit);
     if (!tex.texture) return;
     const double w = tex.width / scale, h = tex.height / scale;
     const engine::Point topLeft =
