@@ -55,6 +55,7 @@ bool addressesSelf(const Action& a) {
                           [](const Shown& s) { return s.scope == Scope::Self; },
                           [](const Alpha& s) { return s.scope == Scope::Self; },
                           [](const Stop&) { return true; },
+                          [](const FrameOfFlag&) { return true; },
                           [](const auto&) { return false; },
                       },
                       a.step);
@@ -65,6 +66,7 @@ void performOne(const Action& a, ActionContext& c) {
     std::visit(Overloaded{
                    [&](const SetFlag& s) { c.room.setFlag(s.flag, s.value); },
                    [&](const AddTo& s) { c.room.setFlag(s.flag, c.room.flag(s.flag) + s.delta); },
+                   [&](const CopyFlag& s) { c.room.setFlag(s.flag, c.room.flag(s.from)); },
                    [&](const ClearHeldFlags&) { c.room.clearHeldFlags(); },
                    [&](const GotoFrame& s) {
                        if (engine::Clip* t = resolve(s.scope, s.path, c)) t->gotoAndStop(s.frame);
@@ -78,6 +80,9 @@ void performOne(const Action& a, ActionContext& c) {
                            t->gotoAndPlay(s.frame);
                    },
                    [&](const Stop&) { c.self.stop(); },
+                   [&](const FrameOfFlag& s) {
+                       if (engine::Clip* t = c.self.require(s.path)) t->gotoAndStop(c.room.flag(s.flag));
+                   },
                    [&](const Shown& s) {
                        if (engine::Clip* t = resolve(s.scope, s.path, c)) t->visible = s.shown;
                    },
@@ -93,6 +98,7 @@ void performOne(const Action& a, ActionContext& c) {
                    [&](const Blocker& s) { c.room.showBlocker(s.shown); },
                    [&](const Jump& s) { c.room.gotoView(s.label); },
                    [&](const CallHook& s) { c.room.callHook(s.name); },
+                   [&](const CallOwn& s) { c.room.callMember(s.name, s.args); },
                    [&](const InterAd&) {
                        if (shell::RoomHost* r = c.room.root()) r->interAdFun();
                    },
@@ -101,6 +107,11 @@ void performOne(const Action& a, ActionContext& c) {
                    },
                    [&](const ItemShown& s) {
                        if (engine::Clip* i = itemOrChild(s.item, s.path, c)) i->visible = s.shown;
+                   },
+                   [&](const ItemCounter& s) {
+                       if (engine::Clip* i = c.room.inventory().itemClip(s.item))
+                           if (engine::Clip* text = i->find(s.path))
+                               text->setText(std::to_string(c.room.flag(s.counter)));
                    },
                    [&](const ItemAlpha& s) {
                        if (engine::Clip* i = c.room.inventory().itemClip(s.item)) i->alpha = s.alpha;
@@ -112,6 +123,10 @@ void performOne(const Action& a, ActionContext& c) {
                    [&](const EmptySlot& s) { c.room.emptySlot(s.item); },
                    [&](const TakeItem& s) {
                        if (c.room.canStore(s.item)) c.room.takeItem(s.item);
+                   },
+                   [&](const StoreItem& s) {
+                       c.room.storeItem(s.item);
+                       c.room.compactInventory();
                    },
                    [&](const After& s) {
                        if (s.onRoom || c.detached) {
@@ -129,7 +144,11 @@ void performOne(const Action& a, ActionContext& c) {
                    [&](const If& s) { perform(s.when.holds(c.room.flags()) ? s.then : s.otherwise, c); },
                    [&](const IfFrame& s) {
                        const engine::Clip* t = c.room.require(s.path);
-                       perform(t && t->currentFrame() == s.frame ? s.then : s.otherwise, c);
+                       const bool at = t && t->currentFrame() >= s.first && t->currentFrame() <= s.last;
+                       perform(at ? s.then : s.otherwise, c);
+                   },
+                   [&](const IfView& s) {
+                       if (c.room.currentView() == s.label) perform(s.then, c);
                    },
                    [&](const PanelOut& s) { c.room.sendPanelOut(s.item); },
                    [&](const WireButton& s) {
@@ -149,9 +168,6 @@ void performOne(const Action& a, ActionContext& c) {
                    [&](const Walkthrough&) {
                        if (shell::RoomHost* r = c.room.root()) r->openWalkthrough(c.room.level());
                    },
-                   [&](const Custom& s) {
-                       if (s.fn) s.fn(c);
-                   },
                },
                a.step);
 }
@@ -170,12 +186,18 @@ Action shown(Scope scope, std::string path, bool visible) { return {Shown{scope,
 Action set(std::string flag, int value) { return {SetFlag{std::move(flag), value}}; }
 Action clear(std::string flag) { return set(std::move(flag), 0); }
 Action addTo(std::string counter, int delta) { return {AddTo{std::move(counter), delta}}; }
+Action setFromFlag(std::string flag, std::string from) {
+    return {CopyFlag{std::move(flag), std::move(from)}};
+}
 Action clearHeldFlags() { return {ClearHeldFlags{}}; }
 Action toFrame(int frame) { return {GotoFrame{Scope::Self, {}, frame}}; }
 Action playFrom(int frame) { return {Play{Scope::Self, {}, frame}}; }
 Action stop() { return {Stop{}}; }
 Action play() { return {Play{Scope::Self, {}, 0}}; }
 Action childTo(std::string path, int frame) { return {GotoFrame{Scope::Self, std::move(path), frame}}; }
+Action childToFlag(std::string path, std::string flag) {
+    return {FrameOfFlag{std::move(path), std::move(flag)}};
+}
 Action propTo(std::string path, int frame) { return {GotoFrame{Scope::Room, std::move(path), frame}}; }
 Action propPlay(std::string path, int frame) { return {Play{Scope::Room, std::move(path), frame}}; }
 Action show(std::string path) { return shown(Scope::Self, std::move(path), true); }
@@ -186,6 +208,7 @@ Action showBlocker() { return {Blocker{true}}; }
 Action hideBlocker() { return {Blocker{false}}; }
 Action jump(std::string label) { return {Jump{std::move(label)}}; }
 Action hook(std::string name) { return {CallHook{std::move(name)}}; }
+Action own(std::string name, std::vector<int> args) { return {CallOwn{std::move(name), std::move(args)}}; }
 Action interAd() { return {InterAd{}}; }
 Action alphaTo(std::string path, double alpha) { return {Alpha{Scope::Self, std::move(path), alpha}}; }
 Action propAlpha(std::string path, double alpha) { return {Alpha{Scope::Room, std::move(path), alpha}}; }
@@ -198,7 +221,11 @@ Action itemChildTo(int item, std::string path, int frame) {
 Action showInItem(int item, std::string path) { return {ItemShown{item, true, std::move(path)}}; }
 Action hideInItem(int item, std::string path) { return {ItemShown{item, false, std::move(path)}}; }
 Action itemAlpha(int item, double alpha) { return {ItemAlpha{item, alpha}}; }
+Action itemShowsCounter(int item, std::string path, std::string counter) {
+    return {ItemCounter{item, std::move(path), std::move(counter)}};
+}
 Action takeItem(int item) { return {TakeItem{item}}; }
+Action storeItem(int item) { return {StoreItem{item}}; }
 Action itemGlowOff(int item) { return {ItemGlowOff{item}}; }
 Action wireButton(std::string path, std::string key, std::vector<Action> then) {
     return {WireButton{std::move(path), std::move(key), std::move(then)}};
@@ -213,15 +240,19 @@ Action onlyIf(Condition when, std::vector<Action> then, std::vector<Action> othe
     return {If{std::move(when), std::move(then), std::move(otherwise)}};
 }
 Action onlyAtFrame(std::string path, int frame, std::vector<Action> then, std::vector<Action> otherwise) {
-    return {IfFrame{std::move(path), frame, std::move(then), std::move(otherwise)}};
+    return onlyAtFrames(std::move(path), frame, frame, std::move(then), std::move(otherwise));
+}
+Action onlyAtFrames(std::string path, int first, int last, std::vector<Action> then,
+                    std::vector<Action> otherwise) {
+    return {IfFrame{std::move(path), first, last, std::move(then), std::move(otherwise)}};
+}
+Action onlyInView(std::string label, std::vector<Action> then) {
+    return {IfView{std::move(label), std::move(then)}};
 }
 Action panelOut(int item) { return {PanelOut{item}}; }
 Action wireUseTarget(std::string path) { return {WireTarget{std::move(path)}}; }
 Action stopSounds() { return {StopSounds{}}; }
 Action openWalkthrough() { return {Walkthrough{}}; }
-Action custom(std::function<void(ActionContext&)> fn, NameUse uses) {
-    return {Custom{std::move(fn), std::move(uses)}};
-}
 
 void perform(const std::vector<Action>& actions, ActionContext& context) {
     for (const Action& a : actions) performOne(a, context);
@@ -242,10 +273,17 @@ void collect(const std::vector<Action>& actions, NameUse& use) {
         std::visit(Overloaded{
                        [&](const SetFlag& s) { use.flags.insert(s.flag); },
                        [&](const AddTo& s) { use.flags.insert(s.flag); },
+                       [&](const CopyFlag& s) {
+                           use.flags.insert({s.flag, s.from});
+                       },
                        [&](const ClearHeldFlags&) {},
                        [&](const GotoFrame& s) { addPath(s.scope, s.path, s.frame, use); },
                        [&](const Play& s) { addPath(s.scope, s.path, s.frame, use); },
                        [&](const Stop&) {},
+                       [&](const FrameOfFlag& s) {
+                           use.paths.insert({Scope::Self, s.path});
+                           use.flags.insert(s.flag);
+                       },
                        [&](const Shown& s) { addPath(s.scope, s.path, 0, use); },
                        [&](const Alpha& s) { addPath(s.scope, s.path, 0, use); },
                        [&](const TakesPresses& s) {
@@ -257,14 +295,20 @@ void collect(const std::vector<Action>& actions, NameUse& use) {
                        [&](const Blocker&) {},
                        [&](const Jump& s) { use.labels.insert(s.label); },
                        [&](const CallHook& s) { use.hooks.insert(s.name); },
+                       [&](const CallOwn& s) { use.ownHooks.insert(s.name); },
                        [&](const InterAd&) {},
                        [&](const ItemFrame& s) { use.items.insert(s.item); },
                        [&](const ItemShown& s) { use.items.insert(s.item); },
+                       [&](const ItemCounter& s) {
+                           use.items.insert(s.item);
+                           use.flags.insert(s.counter);
+                       },
                        [&](const ItemAlpha& s) { use.items.insert(s.item); },
                        [&](const ItemGlowOff& s) { use.items.insert(s.item); },
                        [&](const RemoveItem& s) { use.items.insert(s.item); },
                        [&](const EmptySlot& s) { use.items.insert(s.item); },
                        [&](const TakeItem& s) { use.items.insert(s.item); },
+                       [&](const StoreItem& s) { use.items.insert(s.item); },
                        [&](const After& s) { collect(s.then, use); },
                        [&](const If& s) {
                            collect(s.when, use);
@@ -276,6 +320,10 @@ void collect(const std::vector<Action>& actions, NameUse& use) {
                            collect(s.then, use);
                            collect(s.otherwise, use);
                        },
+                       [&](const IfView& s) {
+                           use.labels.insert(s.label);
+                           collect(s.then, use);
+                       },
                        [&](const PanelOut& s) { use.items.insert(s.item); },
                        [&](const WireButton& s) {
                            use.paths.insert({Scope::Room, s.path});
@@ -286,14 +334,6 @@ void collect(const std::vector<Action>& actions, NameUse& use) {
                        },
                        [&](const StopSounds&) {},
                        [&](const Walkthrough&) {},
-                       [&](const Custom& s) {
-                           use.flags.insert(s.uses.flags.begin(), s.uses.flags.end());
-                           use.labels.insert(s.uses.labels.begin(), s.uses.labels.end());
-                           use.hooks.insert(s.uses.hooks.begin(), s.uses.hooks.end());
-                           use.paths.insert(s.uses.paths.begin(), s.uses.paths.end());
-                           use.items.insert(s.uses.items.begin(), s.uses.items.end());
-                           use.selfFrames.insert(s.uses.selfFrames.begin(), s.uses.selfFrames.end());
-                       },
                    },
                    a.step);
 }

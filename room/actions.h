@@ -3,7 +3,6 @@
 // They are data, so a table can be checked against the declared flags and the scene data.
 #pragma once
 
-#include <functional>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -39,6 +38,7 @@ struct NameUse {
     std::set<std::string> flags{};
     std::set<std::string> labels{};
     std::set<std::string> hooks{};
+    std::set<std::string> ownHooks{};
     std::set<std::pair<Scope, std::string>> paths{};
     std::set<int> items{};
     std::set<int> selfFrames{};  // frames the clip sends itself to
@@ -67,6 +67,10 @@ struct AddTo {  // a counter flag
     std::string flag{};
     int delta{};
 };
+struct CopyFlag {  // the value another flag holds
+    std::string flag{};
+    std::string from{};
+};
 struct ClearHeldFlags {};
 struct GotoFrame {  // stopped there
     Scope scope{};
@@ -78,7 +82,11 @@ struct Play {  // frame 0: on from where it is
     std::string path{};
     int frame{};
 };
-struct Stop {};  // the clip itself
+struct Stop {};       // the clip itself
+struct FrameOfFlag {  // a child of the clip, stopped at the frame a flag holds
+    std::string path{};
+    std::string flag{};
+};
 struct Shown {
     Scope scope{};
     std::string path{};
@@ -106,6 +114,10 @@ struct Jump {
 struct CallHook {
     std::string name{};
 };
+struct CallOwn {  // a member of the room's own class (RoomSetup::ownHooks), with the step's numbers
+    std::string name{};
+    std::vector<int> args{};
+};
 struct InterAd {};
 struct ItemFrame {  // the item's clip in the bar, or a child of it
     int item{};
@@ -116,6 +128,11 @@ struct ItemShown {
     int item{};
     bool shown{};
     std::string path{};
+};
+struct ItemCounter {  // a text child of the item's clip, where its frame holds one, shows the counter
+    int item{};
+    std::string path{};
+    std::string counter{};
 };
 struct ItemAlpha {
     int item{};
@@ -133,6 +150,9 @@ struct EmptySlot {
 struct TakeItem {
     int item{};
 };
+struct StoreItem {  // storeItem and compactInventory only
+    int item{};
+};
 struct After {
     engine::Millis ms{};
     std::vector<Action> then{};
@@ -143,11 +163,16 @@ struct If {
     std::vector<Action> then{};
     std::vector<Action> otherwise{};  // the steps while the condition fails
 };
-struct IfFrame {  // a prop of the room shows the frame
+struct IfFrame {  // a prop of the room shows a frame from `first` to `last`
     std::string path{};
-    int frame{};
+    int first{};
+    int last{};
     std::vector<Action> then{};
     std::vector<Action> otherwise{};
+};
+struct IfView {  // the room shows the view
+    std::string label{};
+    std::vector<Action> then{};
 };
 struct PanelOut {  // the item's panel
     int item{};
@@ -162,19 +187,16 @@ struct WireTarget {  // a use target below the room, wired as a view wires its t
 };
 struct StopSounds {};
 struct Walkthrough {};  // the room's own walkthrough video
-struct Custom {         // code of a level's own; `uses` says what it names, for the name check
-    std::function<void(ActionContext&)> fn{};
-    NameUse uses{};
-};
 }  // namespace steps
 
 struct Action {
-    std::variant<steps::SetFlag, steps::AddTo, steps::ClearHeldFlags, steps::GotoFrame, steps::Play,
-                 steps::Stop, steps::Shown, steps::Alpha, steps::TakesPresses, steps::Text, steps::Blocker,
-                 steps::Jump, steps::CallHook, steps::InterAd, steps::ItemFrame, steps::ItemShown,
+    std::variant<steps::SetFlag, steps::AddTo, steps::CopyFlag, steps::ClearHeldFlags, steps::GotoFrame,
+                 steps::Play, steps::Stop, steps::FrameOfFlag, steps::Shown, steps::Alpha,
+                 steps::TakesPresses, steps::Text, steps::Blocker, steps::Jump, steps::CallHook,
+                 steps::CallOwn, steps::InterAd, steps::ItemFrame, steps::ItemShown, steps::ItemCounter,
                  steps::ItemAlpha, steps::ItemGlowOff, steps::RemoveItem, steps::EmptySlot, steps::TakeItem,
-                 steps::After, steps::If, steps::IfFrame, steps::PanelOut, steps::WireButton,
-                 steps::WireTarget, steps::StopSounds, steps::Walkthrough, steps::Custom>
+                 steps::StoreItem, steps::After, steps::If, steps::IfFrame, steps::IfView, steps::PanelOut,
+                 steps::WireButton, steps::WireTarget, steps::StopSounds, steps::Walkthrough>
         step;
 };
 
@@ -187,15 +209,17 @@ struct Rule {
 Action set(std::string flag, int value = 1);
 Action clear(std::string flag);
 Action addTo(std::string counter, int delta);
+Action setFromFlag(std::string flag, std::string from);
 // The held flags of the items without a panel (those of panel items record that their panel was seen).
 Action clearHeldFlags();
 Action toFrame(int frame);   // the clip itself, stopped
 Action playFrom(int frame);  // the clip itself, playing on
 Action stop();
 Action play();
-Action childTo(std::string path, int frame);   // a child of the clip
-Action propTo(std::string path, int frame);    // a prop of the room, stopped
-Action propPlay(std::string path, int frame);  // a prop of the room, playing on from the frame
+Action childTo(std::string path, int frame);             // a child of the clip
+Action childToFlag(std::string path, std::string flag);  // a child of the clip, at the flag's frame
+Action propTo(std::string path, int frame);              // a prop of the room, stopped
+Action propPlay(std::string path, int frame);            // a prop of the room, playing on from the frame
 Action show(std::string path);
 Action hide(std::string path);
 Action showInRoom(std::string path);
@@ -204,6 +228,8 @@ Action showBlocker();
 Action hideBlocker();
 Action jump(std::string label);
 Action hook(std::string name);
+// A member of the room's own class by name (one of RoomSetup::ownHooks, Room::callOwn), given numbers.
+Action own(std::string name, std::vector<int> args = {});
 Action interAd();
 Action alphaTo(std::string path, double alpha);    // a child of the clip (empty: the clip itself)
 Action propAlpha(std::string path, double alpha);  // a prop of the room
@@ -215,9 +241,13 @@ Action itemChildTo(int item, std::string path, int frame);
 Action showInItem(int item, std::string path);
 Action hideInItem(int item, std::string path);
 Action itemAlpha(int item, double alpha);
+// The counter's value in a text child of the item's clip; nothing where the item's frame has no such child.
+Action itemShowsCounter(int item, std::string path, std::string counter);
 Action itemGlowOff(int item);  // the item's own glow only; its slot keeps its
 // The room takes the item as if its thing had been pressed (Room::takeItem), when the bar has room.
 Action takeItem(int item);
+// The item goes into the bar and the gaps close, as a stack stores it: no taken flag, no pick-up steps.
+Action storeItem(int item);
 Action showItem(int item);
 Action hideItem(int item);
 Action removeItem(int item);  // consumeItem: hidden, slot freed, gaps closed
@@ -229,6 +259,10 @@ Action afterOnRoom(engine::Millis ms, std::vector<Action> then);
 Action onlyIf(Condition when, std::vector<Action> then, std::vector<Action> otherwise = {});
 // By what a prop of the room shows: a clip whose children differ from frame to frame.
 Action onlyAtFrame(std::string path, int frame, std::vector<Action> then, std::vector<Action> otherwise = {});
+Action onlyAtFrames(std::string path, int first, int last, std::vector<Action> then,
+                    std::vector<Action> otherwise = {});
+// Only while the room shows the view: a delayed check whose view may have been left meanwhile.
+Action onlyInView(std::string label, std::vector<Action> then);
 // The item's panel slides out as at its close and counts as closed; its close steps do not run, and the
 // flags stay as they are.
 Action panelOut(int item);
@@ -239,8 +273,6 @@ Action wireButton(std::string path, std::string key, std::vector<Action> then);
 Action wireUseTarget(std::string path);
 Action stopSounds();
 Action openWalkthrough();  // the room's own, as the options panel opens it
-// Code of a level's own, for what no step says; the name check takes `uses` on trust, so prefer the steps.
-Action custom(std::function<void(ActionContext&)> fn, NameUse uses = {});
 
 void perform(const std::vector<Action>& actions, ActionContext& context);
 void perform(const std::vector<Rule>& rules, ActionContext& context);

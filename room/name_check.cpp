@@ -1,5 +1,6 @@
 #include "room/name_check.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -151,6 +152,7 @@ class Checker {
         roomUse_.flags.insert(use.flags.begin(), use.flags.end());
         roomUse_.labels.insert(use.labels.begin(), use.labels.end());
         roomUse_.hooks.insert(use.hooks.begin(), use.hooks.end());
+        roomUse_.ownHooks.insert(use.ownHooks.begin(), use.ownHooks.end());
         roomUse_.items.insert(use.items.begin(), use.items.end());
     }
 
@@ -314,6 +316,9 @@ class Checker {
         for (const std::string& l : use.labels) requireLabel(l, where);
         for (const std::string& h : use.hooks)
             if (!hasHook(h)) report(where, "no hook '" + h + "'");
+        for (const std::string& h : use.ownHooks)
+            if (std::find(setup_.ownHooks.begin(), setup_.ownHooks.end(), h) == setup_.ownHooks.end())
+                report(where, "no member '" + h + "' of the room's own");
         for (int n : use.items)
             if (n < 1 || n > setup_.items) report(where, "no item " + std::to_string(n));
     }

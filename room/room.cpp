@@ -45,8 +45,13 @@ void Room::callHook(std::string_view name) {
             runHook(h);
             return;
         }
-    if (callOwn(name)) return;
+    if (callOwn(name, {})) return;
     runtime().diagnostics().error(symbol().name + ": no hook '" + std::string(name) + "'");
+}
+
+void Room::callMember(std::string_view name, std::span<const int> args) {
+    if (!callOwn(name, args))
+        runtime().diagnostics().error(symbol().name + ": no member '" + std::string(name) + "' of its own");
 }
 
 void Room::runHook(const Hook& hook) {

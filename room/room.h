@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,8 @@ class Room : public engine::Clip {
     void setFlag(std::string_view name, int value = 1);
     // Calls a release hook (freefun1 ...) or another member the room offers by name.
     void callHook(std::string_view name);
+    // Calls a member the room's own class offers by name (setup().ownHooks) with the numbers its step gives.
+    void callMember(std::string_view name, std::span<const int> args);
     // Moves the room to a view label; the view's entry wires and restores it.
     void gotoView(const std::string& label);
     // Puts a child of the room (a dotted path) on a frame.
@@ -117,8 +120,9 @@ class Room : public engine::Clip {
   protected:
     // A level's own work at the end of a view's entry, after the declared wiring and restore.
     virtual void viewEntered(const View&) {}
-    // A member of the room's own class called by name (one of setup().ownHooks); false: no such member.
-    virtual bool callOwn(std::string_view) { return false; }
+    // A member of the room's own class called by name (one of setup().ownHooks), with the numbers its
+    // step gives (none for a hook); false: no such member.
+    virtual bool callOwn(std::string_view, std::span<const int>) { return false; }
 
   private:
     // The profile's choice unless the room's declaration departs from it.

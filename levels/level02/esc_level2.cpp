@@ -98,7 +98,7 @@ void escLevel2::bindBackButton(const std::string& wall) {
              [this, wall] { backTo(wall); });
 }
 
-bool escLevel2::callOwn(std::string_view name) {
+bool escLevel2::callOwn(std::string_view name, std::span<const int>) {
     if (name == "moveinventory")
         moveinventory();
     else if (name == "starfun")

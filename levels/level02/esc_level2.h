@@ -36,7 +36,7 @@ class escLevel2 : public room::Room {
   protected:
     void viewEntered(const room::View& view) override;
     // moveinventory, starfun, starcolfun, toyfunhole, and the wall switches backfunc and prefunc.
-    bool callOwn(std::string_view name) override;
+    bool callOwn(std::string_view name, std::span<const int> args) override;
 
   private:
     void bindBackButton(const std::string& wall);

@@ -83,10 +83,10 @@ std::vector<NamedProp> allClips() {
              {{PickupClip{2, {"thinks28"}}},
               offersBead(2, "orangebal2", "d47"),
               {ClueToggle{
-                   .frame = 2, .button = "drwclose", .then = {whileShown("zpg16", {toFrame(3), set("z4")})}},
+                   .frame = 2, .button = "drwclose", .then = {onlyInView("zpg16", {toFrame(3), set("z4")})}},
                ClueToggle{.frame = 3,
                           .button = "drwopen1",
-                          .then = {whileShown("zpg16", {toFrame(2), set("z5")})}}}}),
+                          .then = {onlyInView("zpg16", {toFrame(2), set("z5")})}}}}),
         // The bicycle of the first wall shows its taken look when built after its piece was taken.
         prop("fcuyftuygcopy_1374",
              {{PickupClip{1, {"thinks10"}}, OnFrame{1, {onlyIf(when("temp10"), {toFrame(2)})}}}}),

@@ -2,12 +2,10 @@
 
 #include <string>
 
-#include "engine/runtime.h"
 #include "levels/level03/beads.h"
 #include "levels/level03/rods.h"
 #include "levels/level03/setup.h"
 #include "room/generation.h"
-#include "room/name_pattern.h"
 #include "shell/room_host.h"
 
 namespace levels::level03 {
@@ -49,26 +47,15 @@ void escLevel3::unglowItem() {
         item->glow.reset();
 }
 
-bool escLevel3::callOwn(std::string_view name) {
-    if (name != "letGoOfItem") return false;
-    unglowItem();
-    letGo();
-    return true;
-}
-
-void escLevel3::pickUpBead(engine::Clip& bead) {
-    const BeadKind* kind = beadKindOf(bead.name());
-    if (!kind) {
-        runtime().diagnostics().error(symbol().name + ": '" + bead.name() + "' is no bead or lace");
-        return;
+bool escLevel3::callOwn(std::string_view name, std::span<const int> args) {
+    if (name == "letGoOfItem") {
+        unglowItem();
+        letGo();
+        return true;
     }
-    const int n = room::NamePattern{kind->prefix}.parse(bead.name()).value_or(0);
-    if (n >= 1 && n <= static_cast<int>(kind->taken.size()))
-        setFlag(kind->taken[static_cast<std::size_t>(n - 1)]);
-    bead.visible = false;
-    setFlag(kind->counter, flag(kind->counter) + 1);
-    storeItem(kind->item);
-    compactInventory();
+    if (name != "pressRodSpot" || args.size() != 2 || args[0] < 0) return false;
+    pressRodSpot(static_cast<std::size_t>(args[0]), args[1]);
+    return true;
 }
 
 void escLevel3::pressRodSpot(std::size_t r, int frame) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "engine/clip.h"
@@ -22,12 +23,10 @@ class escLevel3 : public room::Room {
     // Takes the glow off the item selected last; its slot keeps its glow.
     void unglowItem();
     // letGoOfItem: the held number cleared and the item's glow removed; its slot keeps its glow.
-    bool callOwn(std::string_view name) override;
+    // pressRodSpot (rod, frame): a press on the spot that frame `frame` of rod `rod` (an index of rods())
+    // offers.
+    bool callOwn(std::string_view name, std::span<const int> args) override;
 
-    // redball_Func, orange_fun, Blue_Fun, yellow_fun and boot_fun1: one more of the bead's kind in its
-    // stack, the taken flag of its number where the kind has one.
-    void pickUpBead(engine::Clip& bead);
-    // A press on the spot that frame `frame` of rod `rod` (an index of rods()) offers.
     void pressRodSpot(std::size_t rod, int frame);
 
     // The hover caption of the stacks (zoomin_fun, zoomout_fun).

@@ -1,7 +1,6 @@
 // Level 3's items: the use rules (one handler per target group), the completion checks of the three clue
 // sets and of the rods, the two boot panels and the five stacks.
 #include "levels/level03/setup.h"
-#include "levels/level03/steps.h"
 
 namespace levels::level03 {
 
@@ -94,17 +93,17 @@ std::vector<Hook> hooks() {
          .needs = when({"d1", "d2", "d3", "d4"}),
          .latch = "d5",
          .interAd = true,
-         .then = {whileShown("zpg9", {jump("zpg8")})}},
+         .then = {onlyInView("zpg9", {jump("zpg8")})}},
         {.name = "openFunc",
          .needs = when({"dd6", "dd7", "dd8", "dd9"}),
          .latch = "d11",
          .interAd = true,
-         .then = {whileShown("zpg1", {propTo("B", 2)})}},
+         .then = {onlyInView("zpg1", {propTo("B", 2)})}},
         {.name = "paper",
          .needs = {.all = papers},
          .latch = "dd35",
          .interAd = true,
-         .then = {whileShown("zpg14", {propTo("paperframe", 10)})}},
+         .then = {onlyInView("zpg14", {propTo("paperframe", 10)})}},
         {.name = "y_ball", .needs = {.all = beads}, .latch = "z3"},
     };
 }

@@ -19,7 +19,7 @@ room::RoomSetup roomSetup() {
         .panels = panels(),
         .hooks = hooks(),
         .stackables = stackables(),
-        .ownHooks = {"letGoOfItem"},
+        .ownHooks = {"letGoOfItem", "pressRodSpot"},
     };
 }
 

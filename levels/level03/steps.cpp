@@ -1,63 +1,27 @@
 #include "levels/level03/steps.h"
 
 #include "levels/level03/beads.h"
-#include "levels/level03/esc_level3.h"
-#include "levels/level03/rods.h"
 #include "room/name_pattern.h"
 
 namespace levels::level03 {
 
-namespace {
-
-escLevel3* levelRoom(room::ActionContext& c) { return dynamic_cast<escLevel3*>(&c.room); }
-
-}  // namespace
-
 room::Action pickBead(std::string path) {
-    room::NameUse uses;
-    uses.paths.insert({room::Scope::Self, path});
     const std::string name = path.substr(path.rfind('.') + 1);
-    if (const BeadKind* kind = beadKindOf(name)) {
-        uses.flags.insert(std::string(kind->counter));
-        uses.items.insert(kind->item);
-        const int n = room::NamePattern{kind->prefix}.parse(name).value_or(0);
-        if (n >= 1 && n <= static_cast<int>(kind->taken.size()))
-            uses.flags.insert(std::string(kind->taken[static_cast<std::size_t>(n - 1)]));
-    }
-    return room::custom(
-        [path](room::ActionContext& c) {
-            escLevel3* r = levelRoom(c);
-            engine::Clip* bead = c.self.require(path);
-            if (r && bead) r->pickUpBead(*bead);
-        },
-        uses);
+    const BeadKind* kind = beadKindOf(name);
+    // A name of no kind is a slip in the tables: the name check reports the flag it sets.
+    if (!kind) return room::set(name + " is no bead or lace");
+    std::vector<room::Action> steps;
+    const int n = room::NamePattern{kind->prefix}.parse(name).value_or(0);
+    if (n >= 1 && n <= static_cast<int>(kind->taken.size()))
+        steps.push_back(room::set(std::string(kind->taken[static_cast<std::size_t>(n - 1)])));
+    steps.push_back(room::hide(path));
+    steps.push_back(room::addTo(std::string(kind->counter), 1));
+    steps.push_back(room::storeItem(kind->item));
+    return room::onlyIf({}, std::move(steps));
 }
 
 room::Action rodSpot(std::size_t rod, int frame) {
-    room::NameUse uses;
-    uses.flags.insert("dd35");
-    if (rod < rods().size()) {
-        const Rod& r = rods()[rod];
-        uses.flags.insert(std::string(r.counter));
-        uses.items.insert(r.item);
-        for (const RodSpot& s : r.spots) uses.flags.insert(std::string(s.flag));
-    }
-    return room::custom(
-        [rod, frame](room::ActionContext& c) {
-            if (escLevel3* r = levelRoom(c)) r->pressRodSpot(rod, frame);
-        },
-        uses);
-}
-
-room::Action whileShown(std::string label, std::vector<room::Action> then) {
-    room::NameUse uses;
-    uses.labels.insert(label);
-    room::collect(then, uses);
-    return room::custom(
-        [label, then](room::ActionContext& c) {
-            if (c.room.currentView() == label) room::perform(then, c);
-        },
-        uses);
+    return room::own("pressRodSpot", {static_cast<int>(rod), frame});
 }
 
 }  // namespace levels::level03

@@ -38,7 +38,7 @@ void escLevel5::stopListening() {
     listener_.reset();
 }
 
-bool escLevel5::callOwn(std::string_view name) {
+bool escLevel5::callOwn(std::string_view name, std::span<const int>) {
     if (name != "listenToMotion") return false;
     listenToMotion();
     return true;

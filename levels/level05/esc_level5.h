@@ -22,7 +22,7 @@ class escLevel5 : public room::Room {
     // One reading of the device's motion; only its arrival counts.
     void updateHandler();
 
-    bool callOwn(std::string_view name) override;
+    bool callOwn(std::string_view name, std::span<const int> args) override;
 
   protected:
     void removedFromStage() override;

@@ -6,7 +6,6 @@
 
 #include "engine/names.h"
 #include "levels/level07/setup.h"
-#include "room/room.h"
 
 namespace levels::level07 {
 
@@ -70,35 +69,20 @@ std::vector<OrderObject> orderObjects() {
 
 std::string numbered(std::string_view prefix, int n) { return engine::composeName(prefix, n); }
 
-NameUse orderState(const OrderObject& o) {
-    NameUse use{.flags = {numbered("arrbool", o.number), numbered("cn", o.number), "cl1"}, .items = {o.item}};
-    for (int k = 1; k <= kObjects; ++k) use.flags.insert(numbered("pusharray", k));
-    return use;
-}
-
-// The last frame: the first arrival records the object's place in the order; every arrival (the panel's
-// close passes it again) writes the finish number on the icon, if the icon's frame holds its field.
+// The last frame: the first arrival records the object's place in the order (the first empty entry of
+// pusharray) and its finish number; every arrival (the panel's close passes it again) writes the finish
+// number on the icon, if the icon's frame holds its field.
 Action finish(const OrderObject& o) {
-    return custom(
-        [o](ActionContext& c) {
-            Room& room = c.room;
-            const std::string guard = numbered("arrbool", o.number);
-            const std::string counter = numbered("cn", o.number);
-            if (!room.isSet(guard)) {
-                room.setFlag(guard);
-                for (int k = 1; k <= kObjects; ++k)
-                    if (room.flag(numbered("pusharray", k)) == 0) {
-                        room.setFlag(numbered("pusharray", k), o.number);
-                        break;
-                    }
-                room.setFlag(counter, room.flag("cl1"));
-                room.setFlag("cl1", room.flag("cl1") + 1);
-            }
-            if (engine::Clip* icon = room.inventory().itemClip(o.item))
-                if (engine::Clip* text = icon->find(o.iconText))
-                    text->setText(std::to_string(room.flag(counter)));
-        },
-        orderState(o));
+    const std::string counter = numbered("cn", o.number);
+    std::vector<Action> firstEmptyEntry;
+    for (int k = kObjects; k >= 1; --k) {
+        const std::string entry = numbered("pusharray", k);
+        firstEmptyEntry = {onlyIf(unless(entry), {set(entry, o.number)}, std::move(firstEmptyEntry))};
+    }
+    const std::string guard = numbered("arrbool", o.number);
+    return onlyIf({}, {onlyIf(unless(guard), {set(guard), firstEmptyEntry.front(),
+                                              setFromFlag(counter, "cl1"), addTo("cl1", 1)}),
+                       itemShowsCounter(o.item, o.iconText, counter)});
 }
 
 NamedProp objectClip(const OrderObject& o) {
@@ -120,18 +104,11 @@ NamedProp objectClip(const OrderObject& o) {
 
 // The order displays put their children s1 to s4 on the frames of the order's entries.
 Action showOrder() {
-    NameUse use;
-    for (int k = 1; k <= kObjects; ++k) {
-        use.flags.insert(numbered("pusharray", k));
-        use.paths.insert({Scope::Self, numbered("s", k)});
-    }
-    return custom(
-        [](ActionContext& c) {
-            for (int k = 1; k <= kObjects; ++k)
-                if (int entry = c.room.flag(numbered("pusharray", k)); entry != 0)
-                    if (engine::Clip* s = c.self.require(numbered("s", k))) s->gotoAndStop(entry);
-        },
-        use);
+    std::vector<Action> steps;
+    for (int k = 1; k <= kObjects; ++k)
+        steps.push_back(onlyIf(when(numbered("pusharray", k)),
+                               {childToFlag(numbered("s", k), numbered("pusharray", k))}));
+    return onlyIf({}, std::move(steps));
 }
 
 }  // namespace

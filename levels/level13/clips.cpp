@@ -36,13 +36,11 @@ constexpr std::array<Holder, 3> kHolders{{{"_8_4092", 6}, {"_tfuikj__4093", 6}, 
 // One press can latch two or three wheels at once: the blocker comes down only when no holder of the
 // wheel puzzle is still turning.
 Action hideBlockerOnceAllStill() {
-    return custom([](ActionContext& c) {
-        for (std::size_t k = 0; k < kHolders.size(); ++k) {
-            const engine::Clip* h = c.room.find("wheelpuzz.colorspuz.puz" + std::to_string(k + 1));
-            if (h && h != &c.self && h->currentFrame() > 1 && h->currentFrame() < kHolders[k].last) return;
-        }
-        c.room.showBlocker(false);
-    });
+    std::vector<Action> steps{hideBlocker()};
+    for (std::size_t k = kHolders.size(); k-- > 0;)
+        steps = {onlyAtFrames("wheelpuzz.colorspuz.puz" + std::to_string(k + 1), 2, kHolders[k].last - 1, {},
+                              std::move(steps))};
+    return steps.front();
 }
 
 NamedProp holder(const Holder& h, int levelsFrame) {

@@ -1,19 +1,12 @@
 // Level 13's items: the use rules (the bells among them, which keep the wheels' item until the last
 // wheel is fitted), the six inspection panels, the four release hooks and the stackable wheels.
-#include "engine/clip.h"
 #include "levels/level13/setup.h"
-#include "room/room.h"
 
 namespace levels::level13 {
 
 using namespace room;
 
 namespace {
-
-Action wheelFitted() {
-    return custom([](ActionContext& c) { c.room.setFlag("ggcout", c.room.flag("ggcout") - 1); },
-                  {.flags = {"ggcout"}});
-}
 
 // A wheel on bell K: the third opens the wheel puzzle; the last wheel in hand takes item 5 away.
 UseRule bell(int k) {
@@ -22,7 +15,7 @@ UseRule bell(int k) {
             .target = "hitobj" + std::to_string(k + 5),
             .needs = when("ggvar"),
             .sets = "use" + std::to_string(k + 5),
-            .effects = {wheelFitted(), propTo("wheelpuzz.bell" + n, 2), showWheelCount(),
+            .effects = {addTo("ggcout", -1), propTo("wheelpuzz.bell" + n, 2), showWheelCount(),
                         onlyIf(when({"use6", "use7", "use8"}), {propTo("wheelpuzz", 2), interAd()}),
                         onlyIf(unless("ggcout"), {removeItem(5)})},
             .keepsItem = true};
@@ -30,14 +23,7 @@ UseRule bell(int k) {
 
 }  // namespace
 
-Action showWheelCount() {
-    return custom(
-        [](ActionContext& c) {
-            if (engine::Clip* text = c.room.find("inventory.obj5.wheel_txt"))
-                text->setText(std::to_string(c.room.flag("ggcout")));
-        },
-        {.flags = {"ggcout"}});
-}
+Action showWheelCount() { return itemShowsCounter(5, "wheel_txt", "ggcout"); }
 
 std::vector<UseRule> useRules() {
     return {

@@ -37,13 +37,14 @@ TEST_F(NameCheckTest, EachKindOfMisspellingIsFound) {
     setup.views[0].hotspots[0].routes.push_back("s9");                      // label, and a fourth hotspot
     setup.views[1].things.push_back("object12");                            // child and item
     setup.useRules.push_back({.item = 2, .target = "hitobj7", .hooks = {"freefun5"}});
+    setup.hooks.push_back({.name = "freefun6", .then = {own("pressSpot"), onlyInView("s8", {})}});
     std::vector<NamedProp> props = fixture10Props();
     props.push_back({"FxLamp", {{FrameFlag{3, "ph1"}}}});  // frame beyond the symbol's two
     props.push_back({"FxTimer", {{ViewJump{1, "nobutton", "s1"}}}});
     props.push_back({"FxNoSuchSymbol", {}});
     const auto problems = check(setup, props);
     for (const char* what : {"use9", "lamb", "s9", "hit4", "object12", "no item 12", "hitobj7", "freefun5",
-                             "frame 3", "nobutton", "FxNoSuchSymbol"})
+                             "frame 3", "nobutton", "FxNoSuchSymbol", "pressSpot", "s8"})
         EXPECT_TRUE(mentions(problems, what)) << what;
 }
 

@@ -41,6 +41,46 @@ TEST_F(SmallStepsTest, PropStepsWriteTextLetPressesThroughAndFollowTheFrameShown
     EXPECT_EQ(room().flag("seen"), 1001) << "tile 2 shows frame 2, tile 3 frame 3";
 }
 
+TEST_F(SmallStepsTest, FlagStepsCopyAValueAndSendAChildToTheFrameAFlagHolds) {
+    startWithProp(
+        10,
+        {{ClueToggle{.frame = 1,
+                     .button = "btn",
+                     .then = {setFromFlag("copy", "src"), childToFlag("t1", "src"),
+                              onlyAtFrames("prop.t2", 1, 2, {addTo("seen", 1)}, {addTo("seen", 10)}),
+                              onlyAtFrames("prop.t3", 1, 2, {addTo("seen", 100)}, {addTo("seen", 1000)})}}}},
+        [](RoomSetup& s) {
+            s.flags.insert(s.flags.end(), {{"src", 3}, {"copy"}, {"seen"}});
+        });
+    toCloseUp();
+    ASSERT_TRUE(tap("prop.btn"));
+    EXPECT_EQ(room().flag("copy"), 3);
+    EXPECT_EQ(clip("prop.t1").currentFrame(), 3);
+    EXPECT_EQ(room().flag("seen"), 1001) << "tile 2 shows frame 2, within 1 to 2; tile 3 frame 3, beyond";
+}
+
+TEST_F(SmallStepsTest, AViewsStepsRunOnlyWhileItIsShownAndAStoredItemTakesNoTakenFlag) {
+    start(10, [](RoomSetup& s) {
+        s.flags.push_back({"done"});
+        s.hooks.push_back({.name = "check", .then = {onlyInView("z1", {set("done")}), storeItem(4)}});
+    });
+    room().callHook("check");
+    EXPECT_FALSE(room().isSet("done")) << "the room shows its wall";
+    EXPECT_EQ(room().inventory().slotOf(4), 1);
+    EXPECT_FALSE(room().isSet(takenFlag(4)));
+    toCloseUp();
+    room().callHook("check");
+    EXPECT_TRUE(room().isSet("done"));
+}
+
+TEST_F(SmallStepsTest, AStepForAMemberTheRoomLacksIsReported) {
+    start(10, [](RoomSetup& s) { s.hooks.push_back({.name = "check", .then = {own("noSuchMember", {1})}}); });
+    expectErrors = true;
+    room().callHook("check");
+    ASSERT_EQ(runtime().diagnostics().errors().size(), 1u);
+    EXPECT_NE(runtime().diagnostics().errors()[0].find("no member 'noSuchMember'"), std::string::npos);
+}
+
 TEST_F(SmallStepsTest, APickUpStepTakesItsItemWhenTheBarHasRoom) {
     startWithProp(3, {{ClueToggle{.frame = 1, .button = "btn", .then = {takeItem(4)}}}});
     toCloseUp();
