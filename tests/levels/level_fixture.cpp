@@ -91,10 +91,14 @@ void LevelTest::select(int item) { ASSERT_TRUE(tap(icon(item))) << "item " << it
 
 void LevelTest::use(int item, const std::string& target) {
     ASSERT_NO_FATAL_FAILURE(select(item));
+    ASSERT_EQ(room().heldItem(), item);
     ASSERT_TRUE(tap(target)) << target;
 }
 
-void LevelTest::take(const std::string& thing) { ASSERT_TRUE(tap(thing)) << thing; }
+void LevelTest::take(const std::string& thing) {
+    ASSERT_TRUE(tap(thing)) << thing;
+    ASSERT_FALSE(shown(thing)) << thing << " is still there";
+}
 
 void LevelTest::openPanel(int item) {
     ASSERT_NO_FATAL_FAILURE(select(item));

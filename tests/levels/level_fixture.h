@@ -31,6 +31,7 @@ class LevelTest : public room::test::RoomTest {
     // The item's icon in the bar, by the names of the room's generation.
     std::string icon(int item);
     void select(int item);
+    // The item must be held once selected; the thing must be gone once taken.
     void use(int item, const std::string& target);
     void take(const std::string& thing);
     // Selects an item and lets its panel slide in; presses a close button and lets the panel slide out.

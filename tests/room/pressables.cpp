@@ -1,14 +1,16 @@
 #include "tests/room/pressables.h"
 
-#include <functional>
+#include <gtest/gtest.h>
 
 namespace room::test {
-
-namespace {
 
 engine::Rect stageRect(const engine::Runtime& runtime) {
     const auto& s = runtime.stageSettings();
     return {0, 0, s.width, s.height};
+}
+
+bool offStage(const engine::Runtime& runtime, const engine::Clip& c) {
+    return !c.stageBounds().intersects(stageRect(runtime));
 }
 
 bool hasCaption(const engine::Clip& c) {
@@ -22,6 +24,8 @@ void walk(engine::Clip& c, const std::function<void(engine::Clip&)>& fn) {
     fn(c);
     for (const auto& child : c.children()) walk(*child, fn);
 }
+
+namespace {
 
 bool within(const engine::Clip& c, const engine::Clip* ancestor) {
     for (const engine::Clip* p = &c; p; p = p->parent())
@@ -37,7 +41,7 @@ class RoomParts {
             if (engine::Clip* c = room.find(p.panel)) panels_.push_back(c);
     }
 
-    bool offStage(const engine::Clip& c) const { return !c.stageBounds().intersects(stageRect(runtime_)); }
+    bool offStage(const engine::Clip& c) const { return room::test::offStage(runtime_, c); }
     engine::Clip* bar() const { return room_.inventory().bar(); }
     bool inPanel(const engine::Clip& c) const {
         for (const engine::Clip* p : panels_)
@@ -140,6 +144,11 @@ std::vector<std::string> notParked(engine::Runtime& runtime, Room& room) {
                 c && c->x == out.x && c->y == out.y && !parts.offStage(*c))
                 problems.push_back(c->path() + " is closed but shows on the stage");
     return problems;
+}
+
+void expectPressables(engine::Runtime& runtime, Room& room, const std::string& where) {
+    for (const std::string& p : unpressable(runtime, room)) ADD_FAILURE() << where << ": " << p;
+    for (const std::string& p : notParked(runtime, room)) ADD_FAILURE() << where << ": " << p;
 }
 
 }  // namespace room::test

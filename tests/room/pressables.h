@@ -4,6 +4,7 @@
 // these checks along their walkthroughs.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,5 +19,15 @@ namespace room::test {
 std::vector<std::string> unpressable(engine::Runtime& runtime, Room& room);
 // One line per closed panel, waiting item or slot of another page that shows on the stage.
 std::vector<std::string> notParked(engine::Runtime& runtime, Room& room);
+// A test failure, headed by `where`, for each line of both.
+void expectPressables(engine::Runtime& runtime, Room& room, const std::string& where);
+
+// The stage as a rectangle of stage coordinates, and whether a clip lies wholly outside it.
+engine::Rect stageRect(const engine::Runtime& runtime);
+bool offStage(const engine::Runtime& runtime, const engine::Clip& clip);
+// Whether the clip or a clip below it has a caption.
+bool hasCaption(const engine::Clip& clip);
+// The clip and every clip below it, parents first.
+void walk(engine::Clip& clip, const std::function<void(engine::Clip&)>& fn);
 
 }  // namespace room::test

@@ -1,6 +1,7 @@
 #include "tests/room/room_fixture.h"
 
 #include "tests/room/generation_rooms.h"
+#include "tests/room/pressables.h"
 
 namespace room::test {
 
@@ -51,6 +52,14 @@ void RoomTest::press(const std::string& path) { runtime().pointerDown(centreOf(c
 int RoomTest::interstitials() const {
     const shell::fakes::RecordingAdverts& ads = fakes().adverts;
     return static_cast<int>(ads.requests().size()) + ads.shows() + ads.showsWhileNotReady();
+}
+
+engine::Rect RoomTest::stageRect() const { return room::test::stageRect(runtime()); }
+
+bool RoomTest::offStage(const engine::Clip& c) const { return room::test::offStage(runtime(), c); }
+
+void RoomTest::expectPressables(const std::string& where) {
+    room::test::expectPressables(runtime(), room(), where);
 }
 
 }  // namespace room::test

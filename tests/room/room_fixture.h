@@ -38,6 +38,12 @@ class RoomTest : public app::test::GameTest {
     // (true) or something else lay on top (false, and that took the press).
     bool tap(const std::string& path);
     void press(const std::string& path);  // press-down only
+    // The stage in stage coordinates, and whether the clip lies wholly outside it.
+    engine::Rect stageRect() const;
+    bool offStage(const engine::Clip& c) const;
+    // A failure headed by `where` for each child a player cannot press as meant and each clip the room
+    // parks that shows on the stage (pressables.h).
+    void expectPressables(const std::string& where);
     // The interstitial calls so far: requests and shows, ready or not.
     int interstitials() const;
 };

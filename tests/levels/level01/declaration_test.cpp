@@ -11,7 +11,7 @@
 namespace levels::level01::test {
 namespace {
 
-bool offStage(const engine::Clip& c, const engine::StageSettings& stage) {
+bool liesOffStage(const engine::Clip& c, const engine::StageSettings& stage) {
     const engine::Rect r = c.stageBounds();
     return r.right() <= 0 || r.bottom() <= 0 || r.left >= stage.width || r.top >= stage.height;
 }
@@ -19,19 +19,19 @@ bool offStage(const engine::Clip& c, const engine::StageSettings& stage) {
 TEST_F(Level1Test, WhatWaitsOutOfSightLiesOutsideTheStage) {
     const auto& stage = runtime().stageSettings();
     for (int n : {2, 4, 6, 8})
-        EXPECT_TRUE(offStage(clip("panelMc" + std::to_string(n)), stage)) << "panel " << n;
+        EXPECT_TRUE(liesOffStage(clip("panelMc" + std::to_string(n)), stage)) << "panel " << n;
     for (int n = 1; n <= kItems; ++n)
-        EXPECT_TRUE(offStage(clip("inventory.obj" + std::to_string(n)), stage))
+        EXPECT_TRUE(liesOffStage(clip("inventory.obj" + std::to_string(n)), stage))
             << "icon " << n << " before its pick-up";
     for (int k = 6; k <= 30; ++k)
-        EXPECT_TRUE(offStage(clip("inventory.pos" + std::to_string(k)), stage))
+        EXPECT_TRUE(liesOffStage(clip("inventory.pos" + std::to_string(k)), stage))
             << "slot " << k << " at its home";
     // Paging parks the slots of earlier pages.
     for (int n = 1; n <= 6; ++n) give(n);
     click("next_inv");
     for (int k = 1; k <= 5; ++k)
-        EXPECT_TRUE(offStage(clip("inventory.pos" + std::to_string(k)), stage)) << "slot " << k;
-    EXPECT_FALSE(offStage(clip("inventory.obj6"), stage));
+        EXPECT_TRUE(liesOffStage(clip("inventory.pos" + std::to_string(k)), stage)) << "slot " << k;
+    EXPECT_FALSE(liesOffStage(clip("inventory.obj6"), stage));
 }
 
 TEST_F(Level1Test, EveryHotspotOpensItsCloseUpAndBackLeadsToTheWall) {

@@ -14,20 +14,8 @@ const char* const kViews[] = {"bg1",    "zoom1",  "zoom2",  "zoom3",  "zoom4",  
                               "zoom29", "zoom30", "zoom32", "zoom35", "zoom36"};
 
 class Level5SceneTest : public Level5Test {
-  protected:
-    engine::Rect stageRect() const {
-        const auto& s = runtime().stageSettings();
-        return {0, 0, s.width, s.height};
-    }
-    bool offStage(engine::Clip& c) const { return !c.stageBounds().intersects(stageRect()); }
-    void expectPressables(const std::string& where) {
-        for (const std::string& p : room::test::unpressable(runtime(), room()))
-            ADD_FAILURE() << where << ": " << p;
-        for (const std::string& p : room::test::notParked(runtime(), room()))
-            ADD_FAILURE() << where << ": " << p;
-    }
-
-    // In every view, and in the open panels of the items in the bar. A chain that replays at a view's
+  protected
+      :  // In every view, and in the open panels of the items in the bar. A chain that replays at a view's
     // entry (the boat, the hut, the box once their items are used) marks a view whose way in is gone:
     // nothing is meant to be pressed under its blocker.
     void expectEveryViewPressable(const std::string& stage) {

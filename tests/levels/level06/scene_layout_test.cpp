@@ -9,22 +9,6 @@ namespace {
 
 class Level6SceneTest : public Level6Test {
   protected:
-    engine::Rect stageRect() const {
-        const auto& s = runtime().stageSettings();
-        return {0, 0, s.width, s.height};
-    }
-    bool offStage(engine::Clip& c) const { return !c.stageBounds().intersects(stageRect()); }
-
-    // Every shown child with the hand cursor is pressed at its centre by a press there, and reads as
-    // something on the screen; with a panel open, only the panel and the bar above its blocker; and what
-    // the room parks stays off the stage.
-    void expectPressables(const std::string& where) {
-        for (const std::string& p : room::test::unpressable(runtime(), room()))
-            ADD_FAILURE() << where << ": " << p;
-        for (const std::string& p : room::test::notParked(runtime(), room()))
-            ADD_FAILURE() << where << ": " << p;
-    }
-
     void expectEveryViewPressable(const std::string& stage) {
         for (const room::View& v : room().setup().views) {
             room().gotoView(v.label);

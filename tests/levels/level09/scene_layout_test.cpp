@@ -1,26 +1,16 @@
 // The scene data as a player meets it: whatever the room parks lies outside the stage, and in every view
 // and open panel, at every section of the walkthrough, each wired child can be pressed at its centre and
 // says what it is.
-#include <functional>
-
 #include "engine/names.h"
 #include "levels/level09/setup.h"
 #include "tests/levels/level09/level9_fixture.h"
+#include "tests/room/pressables.h"
 
 namespace levels::level09::test {
 namespace {
 
-bool hasCaption(const engine::Clip& c) {
-    if (!c.caption().empty()) return true;
-    for (const auto& child : c.children())
-        if (hasCaption(*child)) return true;
-    return false;
-}
-
-void walk(engine::Clip& c, const std::function<void(engine::Clip&)>& fn) {
-    fn(c);
-    for (const auto& child : c.children()) walk(*child, fn);
-}
+using room::test::hasCaption;
+using room::test::walk;
 
 struct PanelOf {
     int item;
@@ -35,11 +25,6 @@ const PanelOf kPanels[] = {{4, "pan_mc", "close_mc"},    {11, "pan2_mc", "close1
 
 class Level9SceneTest : public Level9Test {
   protected:
-    engine::Rect stageRect() const {
-        const auto& s = runtime().stageSettings();
-        return {0, 0, s.width, s.height};
-    }
-    bool offStage(engine::Clip& c) const { return !c.stageBounds().intersects(stageRect()); }
     bool inClosedPanel(engine::Clip& c) const {
         for (engine::Clip* p = &c; p; p = p->parent())
             if (p->name().starts_with("pan") && p->name().ends_with("_mc") && p->x < 0) return true;

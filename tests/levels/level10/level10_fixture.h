@@ -5,19 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "tests/room/room_fixture.h"
+#include "tests/levels/level_fixture.h"
 
 namespace levels::level10::test {
 
-// Every scene file the game loads, in load order.
-std::vector<std::string> sceneFiles();
-
-class Level10Test : public room::test::RoomTest {
+class Level10Test : public levels::test::LevelTest {
   protected:
-    Level10Test();
+    Level10Test() { bootGame(7); }
 
-    // Through the level host, with level 10 chosen; returns once the room has started.
-    void startLevel();
+    // Through the level host, with level 10 chosen; returns once the room has started (the wall's 0 ms
+    // delay before the start).
+    void startLevel() { LevelTest::startLevel(10, 1); }
     // Advances display frames one at a time until `done` holds (at most `limit` frames).
     template <class F>
     bool advanceUntil(F done, int limit = 400) {
@@ -30,9 +28,6 @@ class Level10Test : public room::test::RoomTest {
     // --- the road, through real taps -------------------------------------------------------------
     // From wherever the room stands, back to the wall and on to `label` the way a player would go.
     void visit(const std::string& label);
-    void select(int item);
-    void use(int item, const std::string& target);
-    void take(const std::string& thing);
     // Opens an item's panel and lets it slide in; closes it and lets it slide out.
     void openPanel(int item);
     void closePanel(int panel);

@@ -12,6 +12,12 @@
 namespace levels::level10::test {
 namespace {
 
+// The files level 10's symbols may live in.
+std::vector<std::string> sceneFiles() {
+    return {app::test::sceneFile("shell.json"), app::test::sceneFile("widgets.json"),
+            app::test::sceneFile("level10.json")};
+}
+
 TEST(Level10Names, EveryClipClassHasItsSymbol) {
     engine::SceneLibrary library;
     ASSERT_TRUE(engine::loadSceneFiles(sceneFiles(), library).ok());

@@ -47,21 +47,6 @@ void Level10Test::visit(const std::string& label) {
     ASSERT_EQ(view(), label);
 }
 
-void Level10Test::select(int item) {
-    ASSERT_TRUE(tap("inventory.obj" + std::to_string(item))) << "item " << item;
-}
-
-void Level10Test::use(int item, const std::string& target) {
-    select(item);
-    ASSERT_EQ(room().heldItem(), item);
-    ASSERT_TRUE(tap(target)) << target;
-}
-
-void Level10Test::take(const std::string& thing) {
-    ASSERT_TRUE(tap(thing)) << thing;
-    ASSERT_FALSE(shown(thing)) << thing;
-}
-
 void Level10Test::openPanel(int item) {
     select(item);
     ASSERT_TRUE(room().panelOpen());

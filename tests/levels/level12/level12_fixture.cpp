@@ -64,21 +64,6 @@ void Level12Test::visit(const std::string& label) {
 
 void Level12Test::back() { ASSERT_TRUE(tap("backbtn")) << "back from " << view(); }
 
-void Level12Test::select(int item) {
-    ASSERT_TRUE(tap("inventory.obj" + std::to_string(item))) << "item " << item;
-}
-
-void Level12Test::use(int item, const std::string& target) {
-    select(item);
-    ASSERT_EQ(room().heldItem(), item);
-    ASSERT_TRUE(tap(target)) << target;
-}
-
-void Level12Test::take(const std::string& thing) {
-    ASSERT_TRUE(tap(thing)) << thing;
-    ASSERT_FALSE(shown(thing)) << thing;
-}
-
 void Level12Test::openPanel(int item) {
     select(item);
     ASSERT_TRUE(room().panelOpen()) << "item " << item;

@@ -21,9 +21,6 @@ class Level12Test : public levels::test::LevelTest {
     // Back to the wall and on to `label` by the hotspots and jumps a player would press.
     void visit(const std::string& label);
     void back();
-    void select(int item);
-    void use(int item, const std::string& target);
-    void take(const std::string& thing);
     // Opens an item's panel and lets it come in; closes it and lets it go out.
     void openPanel(int item);
     void closePanel(int panel);
