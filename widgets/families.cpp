@@ -15,21 +15,35 @@ std::vector<Gate> walkGates(std::initializer_list<std::string_view> flags) {
     return gates;
 }
 
-WidgetRow dialLock(std::string_view name, int level, int dials, int positions, std::vector<int> targets,
-                   std::vector<Gate> gates, std::vector<Step> results) {
-    WidgetRow r;
-    r.name = name;
-    r.level = level;
-    r.family = Family::DialLock;
-    r.make = &make<DialLock>;
-    r.controls = {"", "s", dials};
+namespace {
+
+struct Timing {
+    std::optional<engine::Millis> wiring{};       // none: wired while the widget is being built
+    std::optional<engine::Millis> resultDelay{};  // none: the results follow in the same step
+};
+
+// What every family's row says: its class, its controls and what solves them, its gates and results, and
+// when it is wired and its results follow.
+WidgetRow familyRow(std::string_view name, int level, Family family, Make maker, Controls controls,
+                    int positions, std::vector<int> targets, std::vector<Gate> gates,
+                    std::vector<Step> results, Timing timing) {
+    WidgetRow r = single(name, level, family, maker);
+    r.controls = controls;
     r.positions = positions;
     r.targets = std::move(targets);
     r.gates = std::move(gates);
     r.results = std::move(results);
-    r.wiring = 0;
-    r.resultDelay = 100;
+    r.wiring = timing.wiring;
+    r.resultDelay = timing.resultDelay;
     return r;
+}
+
+}  // namespace
+
+WidgetRow dialLock(std::string_view name, int level, int dials, int positions, std::vector<int> targets,
+                   std::vector<Gate> gates, std::vector<Step> results) {
+    return familyRow(name, level, Family::DialLock, &make<DialLock>, {"", "s", dials}, positions,
+                     std::move(targets), std::move(gates), std::move(results), {0, 100});
 }
 
 WidgetRow sol(std::string_view name, std::string_view handler, Controls dials, int positions,
@@ -47,19 +61,9 @@ WidgetRow sol(std::string_view name, std::string_view handler, Controls dials, i
 
 WidgetRow countingLock(std::string_view name, int level, int positions, std::vector<int> targets,
                        std::vector<Gate> gates, std::vector<Step> results) {
-    WidgetRow r;
-    r.name = name;
-    r.level = level;
-    r.family = Family::CountingDialLock;
-    r.make = &make<CountingDialLock>;
-    r.controls = {"", "z", static_cast<int>(targets.size())};
-    r.positions = positions;
-    r.targets = std::move(targets);
-    r.gates = std::move(gates);
-    r.results = std::move(results);
-    r.wiring = 300;
-    r.resultDelay = 300;
-    return r;
+    const Controls dials{"", "z", static_cast<int>(targets.size())};
+    return familyRow(name, level, Family::CountingDialLock, &make<CountingDialLock>, dials, positions,
+                     std::move(targets), std::move(gates), std::move(results), {300, 300});
 }
 
 WidgetRow roomCountingLock(std::string_view name, Controls dials, int positions, std::vector<int> targets,
@@ -83,51 +87,27 @@ WidgetRow numberLock(std::string_view name, Controls dials, std::vector<int> tar
 
 WidgetRow pressSequence(std::string_view name, int level, Controls keys, std::vector<int> order,
                         std::vector<Gate> gates, std::vector<Step> results, KeyMarks marks) {
-    WidgetRow r;
-    r.name = name;
-    r.level = level;
-    r.family = Family::PressSequence;
-    r.make = &make<PressSequence>;
-    r.controls = keys;
-    r.targets = std::move(order);
-    r.gates = std::move(gates);
-    r.results = std::move(results);
-    r.wiring = 300;
-    r.resultDelay = 200;
+    WidgetRow r = familyRow(name, level, Family::PressSequence, &make<PressSequence>, keys, 0,
+                            std::move(order), std::move(gates), std::move(results), {300, 200});
     r.keys = marks;
     return r;
 }
 
 WidgetRow swapTiles(std::string_view name, int level, std::vector<int> targets, std::vector<Gate> gates,
                     std::vector<Step> results) {
-    WidgetRow r;
-    r.name = name;
-    r.level = level;
-    r.family = Family::SwapTiles;
-    r.make = &make<SwapTiles>;
-    r.controls = {"", "s", static_cast<int>(targets.size())};
-    r.positions = static_cast<int>(targets.size());
-    r.targets = std::move(targets);
-    r.gates = std::move(gates);
-    r.results = std::move(results);
-    r.wiring = 0;
-    r.resultDelay = 300;
-    return r;
+    const int tiles = static_cast<int>(targets.size());
+    return familyRow(name, level, Family::SwapTiles, &make<SwapTiles>, {"", "s", tiles}, tiles,
+                     std::move(targets), std::move(gates), std::move(results), {0, 300});
 }
 
 WidgetRow needleClock(std::string_view name, int turns, std::string_view flag, double offset) {
-    WidgetRow r;
-    r.name = name;
-    r.level = 12;
-    r.family = Family::NeedleClock;
-    r.make = &make<NeedleClock>;
-    r.targets = {turns};
-    r.gates = {{"openscinary", When::FirstStep},
-               {"openscinary", When::LastStep},
-               {"ph49", When::Solve},
-               {"ph50", When::Solve}};
+    WidgetRow r = familyRow(name, 12, Family::NeedleClock, &make<NeedleClock>, {}, 0, {turns},
+                            {{"openscinary", When::FirstStep},
+                             {"openscinary", When::LastStep},
+                             {"ph49", When::Solve},
+                             {"ph50", When::Solve}},
+                            {jumpTo("s17")}, {});
     r.atSolve = {setFlag(flag)};
-    r.results = {jumpTo("s17")};
     r.advert = Advert::AfterResults;
     r.angleOffset = offset;
     return r;
