@@ -16,27 +16,6 @@ namespace {
 // Longer than any panel's slide in or out.
 constexpr engine::Millis kPanelSlide = 500;
 
-// What the player asks of the game, answered from the test's own game.
-class FixtureProbe : public player::Probe {
-  public:
-    explicit FixtureProbe(shell::Mainclass*& root) : root_(root) {}
-    std::string screen() const override { return root_ ? root_->currentLabel() : std::string(); }
-    engine::Clip* room() const override { return root_ ? root_->bgClip.get() : nullptr; }
-    std::optional<long> flag(const std::string& name, std::string& why) const override {
-        auto* r = dynamic_cast<room::Room*>(room());
-        if (!r) {
-            why = "no room is running";
-            return std::nullopt;
-        }
-        if (auto v = r->lookup(name)) return *v;
-        why = "the room has no flag " + name;
-        return std::nullopt;
-    }
-
-  private:
-    shell::Mainclass*& root_;
-};
-
 // The number of the first line of the text that begins with `prefix`, or 0.
 int lineStarting(const std::string& text, const std::string& prefix) {
     std::istringstream in(text);
@@ -47,6 +26,21 @@ int lineStarting(const std::string& text, const std::string& prefix) {
 }
 
 }  // namespace
+
+std::string GameProbe::screen() const { return root_ ? root_->currentLabel() : std::string(); }
+
+engine::Clip* GameProbe::room() const { return root_ ? root_->bgClip.get() : nullptr; }
+
+std::optional<long> GameProbe::flag(const std::string& name, std::string& why) const {
+    auto* r = dynamic_cast<room::Room*>(room());
+    if (!r) {
+        why = "no room is running";
+        return std::nullopt;
+    }
+    if (auto v = r->lookup(name)) return *v;
+    why = "the room has no flag " + name;
+    return std::nullopt;
+}
 
 std::vector<std::string> sceneFiles() {
     std::vector<std::string> files;
@@ -76,7 +70,7 @@ void LevelTest::playTo(const std::string& walkthrough, const std::string& mark) 
     for (const player::Command& c : all.commands)
         if (c.line < stop) head.commands.push_back(c);
     start();
-    FixtureProbe probe(root);
+    GameProbe probe(root);
     std::ostringstream out;
     ASSERT_TRUE(player::Player(runtime(), probe, out).run(head)) << out.str();
     ASSERT_TRUE(room().started());

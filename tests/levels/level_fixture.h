@@ -5,13 +5,27 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/player/player.h"
 #include "room/level_entry.h"
 #include "tests/room/room_fixture.h"
 
 namespace levels::test {
+
+// What the headless player asks of a test's game (its root), for a test that plays script lines itself.
+class GameProbe : public player::Probe {
+  public:
+    explicit GameProbe(shell::Mainclass*& root) : root_(root) {}
+    std::string screen() const override;
+    engine::Clip* room() const override;
+    std::optional<long> flag(const std::string& name, std::string& why) const override;
+
+  private:
+    shell::Mainclass*& root_;
+};
 
 // Every scene file the game loads, in its load order.
 std::vector<std::string> sceneFiles();

@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "app/game.h"
 #include "shell/settings.h"
 
 namespace levels::level04::test {
@@ -22,35 +21,27 @@ int markedLine(const std::string& file, const std::string& mark) {
 
 Level4Test::Level4Test() {
     std::vector<std::string> errors;
-    if (!app::loadScenes(app::sceneDirectory(), library_, errors)) {
-        for (const std::string& e : errors) ADD_FAILURE() << e;
-        return;
-    }
     if (!player::loadScript(LEVEL04_WALKTHROUGH, walkthrough_, errors)) ADD_FAILURE() << errors.front();
+    settings = shell::defaultSettings();
     restart();
 }
 
+// The checks go before the game, which outlives them.
+Level4Test::~Level4Test() { runtime().setAfterTurn({}); }
+
 void Level4Test::restart() {
-    failOnRuntimeErrors();
     player_.reset();
-    game_ = std::make_unique<app::HeadlessGame>(library_, 1, shell::defaultSettings());
-    game_->runtime().diagnostics().setSink([](const std::string&) {});
-    game_->start();
-    player_ = std::make_unique<player::Player>(game_->runtime(), *game_, out_);
+    if (invariants_) runtime().setAfterTurn({});
+    bootGame(1);
+    invariants_ = std::make_unique<app::soak::Invariants>(runtime());
+    runtime().setAfterTurn([this] { invariants_->afterTurn(); });
+    start();
+    probe_ = std::make_unique<levels::test::GameProbe>(root);
+    player_ = std::make_unique<player::Player>(runtime(), *probe_, out_);
     played_ = 0;
 }
 
-void Level4Test::TearDown() { failOnRuntimeErrors(); }
-
-void Level4Test::failOnRuntimeErrors() {
-    if (!game_) return;
-    for (const std::string& e : game_->runtime().diagnostics().errors())
-        ADD_FAILURE() << "runtime error: " << e;
-    game_->runtime().diagnostics().clear();
-}
-
 void Level4Test::playTo(const std::string& mark) {
-    ASSERT_TRUE(game_);
     const int stop = markedLine(walkthrough_.file, mark);
     ASSERT_GT(stop, 0) << "no line \"#> " << mark << "\" in the walkthrough";
     for (; played_ < walkthrough_.commands.size() && walkthrough_.commands[played_].line < stop; ++played_) {
@@ -79,7 +70,7 @@ bool Level4Test::pressOnly(const std::string& name) {
         ADD_FAILURE() << "press " << name << ": not one shown clip that a press reaches";
         return false;
     }
-    engine::Runtime& rt = game_->runtime();
+    engine::Runtime& rt = runtime();
     const engine::Point at = player_->pressPoint(*found.front());
     const engine::Point away{1, rt.stageSettings().height - 1};
     rt.pointerMove(at);
@@ -88,8 +79,6 @@ bool Level4Test::pressOnly(const std::string& name) {
     rt.pointerUp(away);
     return true;
 }
-
-void Level4Test::wait(engine::Millis ms) { game_->runtime().advance(ms); }
 
 void Level4Test::walk(const std::string& wall, const std::vector<std::string>& hotspots) {
     for (int guard = 0; guard < 6 && view() != "bg1" && view() != "bg2"; ++guard)
@@ -127,12 +116,6 @@ void Level4Test::closePanel(const std::string& close) {
     wait(1000);
 }
 
-room::Room& Level4Test::room() {
-    auto* r = dynamic_cast<room::Room*>(game_->room());
-    if (!r) throw std::logic_error("level 4 is not running");
-    return *r;
-}
-
 engine::Clip& Level4Test::clip(const std::string& name) {
     std::vector<engine::Clip*> found = player_->shownClips(name);
     if (found.empty()) found = player_->allClips(name);
@@ -147,11 +130,6 @@ int Level4Test::flag(const std::string& name) {
     std::optional<int> value = room().lookup(name);
     if (!value) ADD_FAILURE() << "no flag or field '" << name << "'";
     return value.value_or(-1);
-}
-
-int Level4Test::interstitials() {
-    const auto& ads = game_->fakes().adverts;
-    return static_cast<int>(ads.requests().size()) + ads.shows() + ads.showsWhileNotReady();
 }
 
 int Level4Test::slotOf(int item) { return room().inventory().slotOf(item).value_or(0); }

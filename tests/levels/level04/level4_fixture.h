@@ -1,31 +1,29 @@
 // Level 4 played in the whole game as the headless player plays it: the walkthrough is the level's one
 // road, and a test plays it up to one of its marked lines ("#> name") to stand where it looks, then goes
-// on through real taps. The game's invariants are checked after every turn, and every runtime error the
-// game reports fails the test.
+// on through real taps. Clips are named as the player names them, by the tail of their dotted path. The
+// game's invariants are checked after every turn, and every runtime error the game reports fails the
+// test.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/headless_game.h"
-#include "app/player/player.h"
-#include "engine/scene.h"
-#include "room/room.h"
+#include "app/soak/invariants.h"
+#include "tests/levels/level_fixture.h"
 
 namespace levels::level04::test {
 
-class Level4Test : public ::testing::Test {
+class Level4Test : public levels::test::LevelTest {
   public:
     Level4Test();
-    void TearDown() override;
+    ~Level4Test() override;
     // A fresh game on its loading screen, the walkthrough not yet played.
     void restart();
 
-    // Plays the walkthrough from its start up to the line marked "#> mark", which it does not play.
+    // Plays the walkthrough on from where it stands up to the line marked "#> mark", which it does not
+    // play.
     void playTo(const std::string& mark);
     // Starts the game and enters level 4 the way the walkthrough does; ends on "bg1" with the room started.
     void startLevel() { playTo("bureau"); }
@@ -35,7 +33,7 @@ class Level4Test : public ::testing::Test {
     bool tap(const std::string& name);
     // A press on the clip that is released elsewhere: a press-down with no click.
     bool pressOnly(const std::string& name);
-    void wait(engine::Millis ms);
+    void wait(engine::Millis ms) { advance(ms); }
     // Back to a wall (bg1 or bg2) through the back button, then along the hotspots given.
     void walk(const std::string& wall, const std::vector<std::string>& hotspots = {});
     // Selects the item in the bar, paging to it first.
@@ -44,26 +42,25 @@ class Level4Test : public ::testing::Test {
     void openPanel(int item);
     void closePanel(const std::string& close);
 
-    room::Room& room();
     engine::Clip& clip(const std::string& name);
     bool shown(const std::string& name);
     int frame(const std::string& name) { return clip(name).currentFrame(); }
     // A declared flag or a framework field by its game name (panelvar1, scount1, pos3.objectId ...).
     int flag(const std::string& name);
-    std::string view() { return room().currentView(); }
-    int interstitials();
     // The slot of the item, 0 when it is not in the bar.
     int slotOf(int item);
-
-  private:
-    void failOnRuntimeErrors();
+    // For the tables of steps the tests run on the fixture.
+    using LevelTest::room;
+    using LevelTest::view;
 
   protected:
-    engine::SceneLibrary library_;
-    std::unique_ptr<app::HeadlessGame> game_;
-    std::ostringstream out_;
-    std::unique_ptr<player::Player> player_;
     player::Script walkthrough_;
+    std::unique_ptr<player::Player> player_;
+
+  private:
+    std::unique_ptr<app::soak::Invariants> invariants_;
+    std::unique_ptr<levels::test::GameProbe> probe_;
+    std::ostringstream out_;
     std::size_t played_ = 0;  // the walkthrough's commands played so far
 };
 

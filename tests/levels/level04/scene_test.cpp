@@ -18,9 +18,9 @@ const std::map<int, std::string> kPanels{{1, "closeMc1"},  {2, "closeMc9"},   {7
 class Level4SceneTest : public Level4Test {
   protected:
     void expectPlayable(const std::string& where) {
-        for (const std::string& p : room::test::unpressable(game_->runtime(), room()))
+        for (const std::string& p : room::test::unpressable(runtime(), room()))
             ADD_FAILURE() << where << ": " << p;
-        for (const std::string& p : room::test::notParked(game_->runtime(), room()))
+        for (const std::string& p : room::test::notParked(runtime(), room()))
             ADD_FAILURE() << where << ": " << p;
     }
     void expectEveryViewPlayable(const std::string& stage) {

@@ -53,9 +53,9 @@ TEST_F(Level4StartExitTest, TheClockStartsOnceHoweverOftenTheFirstWallIsEntered)
         ASSERT_TRUE(tap("prev_btn"));
         wait(100);
     }
-    const int before = game_->root()->timeCount(4);
+    const int before = root->timeCount(4);
     wait(3000);
-    EXPECT_EQ(game_->root()->timeCount(4), before + 3);
+    EXPECT_EQ(root->timeCount(4), before + 3);
 }
 
 TEST_F(Level4StartExitTest, TheDoorEndsTheLevel300MsAfterTheKeyOnceEvenWhenThePlayerLeaves) {
@@ -86,13 +86,13 @@ TEST_F(Level4StartExitTest, TheDoorEndsTheLevel300MsAfterTheKeyOnceEvenWhenThePl
         EXPECT_FALSE(shown("next_inv"));
         EXPECT_FALSE(shown("prev_inv"));
         EXPECT_FALSE(clip("options").visible);
-        EXPECT_GT(game_->root()->gameScore(4), 0);
+        EXPECT_GT(root->gameScore(4), 0);
         wait(499);
-        EXPECT_EQ(game_->screen(), "addlevel");
+        EXPECT_EQ(root->currentLabel(), "addlevel");
         wait(1);
-        EXPECT_EQ(game_->screen(), "escapepage");
+        EXPECT_EQ(root->currentLabel(), "escapepage");
         wait(2000);
-        EXPECT_EQ(game_->screen(), "escapepage");
+        EXPECT_EQ(root->currentLabel(), "escapepage");
     }
 }
 
