@@ -1,7 +1,6 @@
 #include "platform/file_store.h"
 
 #include <charconv>
-#include <climits>
 #include <string_view>
 #include <vector>
 
@@ -29,7 +28,9 @@ bool wholeNumberInRange(std::string_view text, int& value) {
     if (text.empty()) return false;
     int parsed = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (ec != std::errc() || end != text.data() + text.size() || parsed < 0) return false;
+    if (ec != std::errc() || end != text.data() + text.size() || parsed < 0 ||
+        parsed > shell::kMaxProgressValue)
+        return false;
     value = parsed;
     return true;
 }
@@ -82,7 +83,8 @@ Parsed parse(std::string_view text) {
             result.ignored.push_back("line " + std::to_string(lineNumber) + ": unknown key");
         } else if (!wholeNumberInRange(valueText, value)) {
             result.ignored.push_back("line " + std::to_string(lineNumber) + ": " + std::string(key) +
-                                     " is not a whole number from 0 to " + std::to_string(INT_MAX));
+                                     " is not a whole number from 0 to " +
+                                     std::to_string(shell::kMaxProgressValue));
         } else {
             result.values.insert_or_assign(std::string(key), value);
         }
