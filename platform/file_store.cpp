@@ -18,6 +18,8 @@ constexpr const char* kUnsaved = "Your progress cannot be saved on this computer
 // The file holds 37 short lines; anything much larger is not ours.
 constexpr std::size_t kMaxFileSize = 64 * 1024;
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -56,6 +58,8 @@ struct Parsed {
 // the player the rest of their progress.
 Parsed parse(std::string_view text) {
     Parsed result;
+    // The game writes none, but an editor may put a UTF-8 byte order mark before the first line.
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     // Every save writes at least one line, so an empty file is a save that never reached the disk.
     if (text.empty()) return {true, "it is empty", {}, {}};
     if (text.size() > kMaxFileSize) return {true, "larger than a progress file can be", {}, {}};

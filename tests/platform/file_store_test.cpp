@@ -281,6 +281,19 @@ TEST(FileStore, OddLinesAreLeftOutOneByOne) {
     EXPECT_FALSE(exists(dir.file("Corvane.damaged")));
 }
 
+TEST(FileStore, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    TempDir dir;
+    writeWhole(dir.file("Corvane"), "\xEF\xBB\xBFselectCnt=16\ntimeCount2=30\n");
+    PosixFileSystem fs;
+    Messages messages;
+    FileStore store(dir.path(), "Corvane", fs, messages.sink());
+    EXPECT_EQ(store.get("selectCnt"), 16);
+    EXPECT_EQ(store.get("timeCount2"), 30);
+    EXPECT_TRUE(messages.lines.empty());
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(readWhole(dir.file("Corvane")), "selectCnt=16\ntimeCount2=30\n") << "and written without it";
+}
+
 // Saving over a file this run could not read would replace progress it never saw.
 TEST(FileStore, UnreadableFileIsNeverOverwritten) {
     TempDir dir;
