@@ -90,7 +90,7 @@ void Mainclass::scoreFunc(int level) {
         saveProgress(services_.store, lev, selectCnt, clocks_, Flush::Later);
     stopClock(level);
     clocks_.score(level);
-    if (level == lev) levelScored_ = true;
+    if (level == lev) levelStage_ = LevelStage::Scored;
     // The level's end is one save: the next tile, the level's time and its score together, so a game
     // killed at any moment keeps all of them or none (and the score is not left in memory only).
     incFunc();
@@ -146,6 +146,10 @@ const std::string& Mainclass::levelUrl(int level) const {
     return URLArray[static_cast<std::size_t>(level >= 0 && level <= kLastLevel ? level : 0)];
 }
 
-bool Mainclass::levelInPlay() const { return currentLabel() == "addlevel" && !levelScored_; }
+void Mainclass::levelShown() { levelStage_ = LevelStage::Shown; }
+
+bool Mainclass::levelInPlay() const {
+    return currentLabel() == "addlevel" && levelStage_ == LevelStage::Shown;
+}
 
 }  // namespace shell

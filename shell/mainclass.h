@@ -85,8 +85,11 @@ class Mainclass : public engine::Clip, public RoomHost {
     const Settings& settings() const { return *settings_; }
     // Download address of levels 14 to 18 (index = level number; the others are empty).
     const std::string& levelUrl(int level) const;
-    // Whether the level on the level host is still being played (arrived and not yet scored); only
-    // then does closing the options panel start its clock again.
+    // The level host shows its level's room now: a built-in room was added, or a downloaded level's
+    // package arrived. No clock runs for a level before, since nothing of it can be played.
+    void levelShown();
+    // Whether the level on the level host is being played (shown and not yet scored); only then does
+    // closing the options panel start its clock again.
     bool levelInPlay() const;
 
   protected:
@@ -117,7 +120,9 @@ class Mainclass : public engine::Clip, public RoomHost {
     std::shared_ptr<engine::Clip> missing_;  // stands in for a level-host child asked for elsewhere
     engine::TimerId noClock_ = 0;            // what tId() gives for a number that is no level
     bool displaySetUp_ = false;
-    bool levelScored_ = false;  // the level of the current level-host arrival has been scored
+    // Where the level of the current level-host arrival stands.
+    enum class LevelStage { Waiting, Shown, Scored };
+    LevelStage levelStage_ = LevelStage::Waiting;
 };
 
 }  // namespace shell

@@ -47,7 +47,7 @@ void Mainclass::arriveLevelSelect() {
 
 void Mainclass::arriveLevelHost() {
     stop();
-    levelScored_ = false;
+    levelStage_ = LevelStage::Waiting;
     // Owned by the container, so leaving the level host within the delay starts nothing.
     if (engine::Clip* container = require("cont_mc"))
         container->after(kLevelStartDelayMs, [this] { startFunc(); });
@@ -69,6 +69,7 @@ void Mainclass::startFunc() {
         // Named after its class, so scripts and messages can say which room they mean.
         const std::string room = engine::composeName("escLevel", lev);
         bgClip = runtime().create(room, room);
+        levelShown();
         container->addChild(bgClip);
     } else if (lev >= kFirstDownloadedLevel && lev <= kLastLevel) {
         container->startDownloaded(*this, lev);
