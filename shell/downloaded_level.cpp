@@ -119,7 +119,7 @@ void DownloadedLevel::present(std::unique_ptr<LevelModule> module) {
     root_.levelShown();
     root_.startClock(level_);
     started_ = true;
-    state_ = package.start(host_.table());
+    root_.inOneSave([&] { state_ = package.start(host_.table()); });
 }
 
 }  // namespace shell

@@ -59,7 +59,18 @@ void Mainclass::addedToStage() {
 // --- members the rooms use ------------------------------------------------------------------------
 
 void Mainclass::incFunc() {
-    saveProgress(services_.store, lev, selectCnt, clocks_, Flush::Now);
+    inOneSave([this] {
+        saveProgress(services_.store, lev, selectCnt, clocks_, Flush::Later);
+        unflushedSave_ = true;
+    });
+}
+
+void Mainclass::inOneSave(const std::function<void()>& steps) {
+    ++savesHeld_;
+    steps();
+    if (--savesHeld_ > 0 || !unflushedSave_) return;
+    unflushedSave_ = false;
+    services_.store.flush();
     tellStoreNotice();
 }
 
@@ -77,8 +88,10 @@ void Mainclass::tellStoreNotice() {
 }
 
 void Mainclass::completeLevel(int level) {
-    saveProgress(services_.store, lev, selectCnt, clocks_, Flush::Later);
-    scoreFunc(level);
+    inOneSave([&] {
+        incFunc();
+        scoreFunc(level);
+    });
 }
 
 void Mainclass::scoreFunc(int level) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,8 +41,11 @@ class Mainclass : public engine::Clip, public RoomHost {
     int selectCnt = 14;
 
     // Saves progress: opens tile lev + 1, keeps the first positive score and time of every level for
-    // good, and flushes the store.
+    // good, and flushes the store (inside inOneSave, at its end).
     void incFunc() override;
+    // Runs `steps` with every save they make written in one flush at their end, so a game killed
+    // meanwhile keeps all of what they save or none of it.
+    void inOneSave(const std::function<void()>& steps);
     // Shows the progress store's notice for the player, if it has one.
     void tellStoreNotice();
     // scoreFunc1 .. scoreFunc18: stops clock `level` and scores it (14 to 17 take incFunc's steps
@@ -120,6 +124,8 @@ class Mainclass : public engine::Clip, public RoomHost {
     std::shared_ptr<engine::Clip> missing_;  // stands in for a level-host child asked for elsewhere
     engine::TimerId noClock_ = 0;            // what tId() gives for a number that is no level
     bool displaySetUp_ = false;
+    int savesHeld_ = 0;           // how many inOneSave calls are under way
+    bool unflushedSave_ = false;  // a save inside them that is not yet on the disk
     // Where the level of the current level-host arrival stands.
     enum class LevelStage { Waiting, Shown, Scored };
     LevelStage levelStage_ = LevelStage::Waiting;

@@ -95,6 +95,21 @@ TEST_F(Downloaded, AMatchingPackageIsLoadedShownAndTimedByItsOwnClock) {
     EXPECT_EQ(fakes().loader.liveModules(), 0) << "leaving the level host unloads the package";
 }
 
+// The package ends its level with inc_func and then score_func, as a room's exit clip does.
+TEST_F(Downloaded, APackagesEndIsOneSaveWithTheScoreInIt) {
+    fakes().store.set("selectCnt", 14);
+    toLevelSelect();
+    startLevel(14);
+    advance(7'000);
+    const int flushes = fakes().store.flushes();
+    tap("cont_mc.ldr.finish_btn");
+    EXPECT_EQ(fakes().store.flushes(), flushes + 1);
+    EXPECT_EQ(fakes().store.flushed(), fakes().store.values());
+    EXPECT_EQ(fakes().store.flushed().at("selectCnt"), 15);
+    EXPECT_EQ(fakes().store.flushed().at("timeCount14"), 7);
+    EXPECT_EQ(fakes().store.flushed().at("gameScore14"), 714285);
+}
+
 TEST_F(Downloaded, LevelsFourteenToSeventeenSaveBeforeScoringAndEighteenDoesNot) {
     struct Case {
         int level;
