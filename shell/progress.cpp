@@ -34,9 +34,11 @@ void keepFirstPositive(ProgressStore& store, const std::string& key, int& value)
 void readProgress(const ProgressStore& store, int& selectCnt, LevelClocks& clocks) {
     if (auto stored = store.get(kSelectCnt)) selectCnt = *stored;
     for (int n = kFirstLevel; n <= kLastLevel; ++n)
-        if (auto kept = storedInRange(store, engine::composeName("gameScore", n))) clocks.gameScore(n) = *kept;
+        if (auto kept = storedInRange(store, engine::composeName("gameScore", n)))
+            clocks.gameScore(n) = *kept;
     for (int n = kFirstLevel; n <= kLastLevel; ++n)
-        if (auto kept = storedInRange(store, engine::composeName("timeCount", n))) clocks.timeCount(n) = *kept;
+        if (auto kept = storedInRange(store, engine::composeName("timeCount", n)))
+            clocks.timeCount(n) = *kept;
 }
 
 void saveProgress(ProgressStore& store, int lev, int& selectCnt, LevelClocks& clocks, Flush flush) {
