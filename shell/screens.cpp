@@ -80,6 +80,7 @@ void Mainclass::startFunc() {
 
 void Mainclass::arriveLevelComplete() {
     stop();
+    optionsPanel_.putAwayIfOpen();
     wire(*this, "nextbtnn", Event::Down, "nextFunc", [this] { jumpTo("levelpage"); });
     if (engine::Clip* text = require("levelscore_txt"))
         text->setText(std::to_string(isLevelNumber(lev) ? gameScore(lev) : 0));
@@ -89,6 +90,7 @@ void Mainclass::arriveLevelComplete() {
 
 void Mainclass::arriveTotals() {
     stop();
+    optionsPanel_.putAwayIfOpen();
     if (engine::Clip* text = require("totaltime_mc")) text->setText(totalTimeText(clocks_.overallTime()));
     if (engine::Clip* text = require("totalscore_mc")) text->setText(std::to_string(clocks_.overallScore()));
     wire(*this, "nextbtnn1", Event::Down, "nextFunc1", [this] { jumpTo("compage"); });
