@@ -57,7 +57,8 @@ class Downloaded : public ShellTest {
     Downloaded() {
         fakes().store.set("selectCnt", 19);
         fakes().loader.setPackage(kPackage);
-        for (int n = 14; n <= 18; ++n) fakes().downloader.serve(url(n), packageBytes(n));
+        for (int n = kFirstDownloadedLevel; n <= kLastLevel; ++n)
+            fakes().downloader.serve(url(n), packageBytes(n));
     }
     static std::string url(int level) {
         return "http://levels.test/games/tarnwell/level" + std::to_string(level) + ".so";
@@ -74,23 +75,24 @@ class Downloaded : public ShellTest {
 };
 
 TEST_F(Downloaded, AMatchingPackageIsLoadedShownAndTimedByItsOwnClock) {
+    const int level = kFirstDownloadedLevel + 2;  // neither the first nor the last
     toLevelSelect();
-    startLevel(16);
-    EXPECT_EQ(fakes().downloader.requested(), std::vector<std::string>{url(16)});
-    EXPECT_EQ(fakes().loader.loaded(), std::vector<std::vector<std::uint8_t>>{packageBytes(16)});
+    startLevel(level);
+    EXPECT_EQ(fakes().downloader.requested(), std::vector<std::string>{url(level)});
+    EXPECT_EQ(fakes().loader.loaded(), std::vector<std::vector<std::uint8_t>>{packageBytes(level)});
     ASSERT_TRUE(levelShown());
     EXPECT_FALSE(shown("loader_mc"));
-    EXPECT_NE(root->tId(16), 0u);
+    EXPECT_NE(root->tId(level), 0u);
     EXPECT_FALSE(clip("ophide").visible);
     advance(42'000);
-    EXPECT_EQ(root->timeCount(16), 42);
+    EXPECT_EQ(root->timeCount(level), 42);
     tap("cont_mc.ldr.finish_btn");
-    EXPECT_EQ(root->tId(16), 0u) << "scoreFunc16 stops clock 16";
+    EXPECT_EQ(root->tId(level), 0u) << "scoreFunc stops the level's clock";
     EXPECT_FALSE(clip("options").visible);
     advance(500);
     ASSERT_EQ(screen(), "escapepage");
     EXPECT_EQ(clip("levelscore_txt").text(), "119047");
-    EXPECT_EQ(fakes().store.flushed().at("gameScore16"), 119047);
+    EXPECT_EQ(fakes().store.flushed().at("gameScore" + std::to_string(level)), 119047);
     advance(10);
     EXPECT_EQ(fakes().loader.liveModules(), 0) << "leaving the level host unloads the package";
 }
@@ -101,7 +103,7 @@ TEST_F(Downloaded, LevelsFourteenToSeventeenSaveBeforeScoringAndEighteenDoesNot)
         int score;  // 100 s stored from an earlier run, and 20 s more played now
     };
     toLevelSelect();
-    for (Case c : {Case{15, 50000}, Case{18, 41666}}) {
+    for (Case c : {Case{kFirstDownloadedLevel + 1, 50000}, Case{kLastLevel, 41666}}) {
         fakes().store.set("timeCount" + std::to_string(c.level), 100);
         runtime().turn([&] {
             // As a run that read the stored 100 s at start-up and has played 20 s since.
@@ -129,12 +131,15 @@ TEST_F(Downloaded, FailuresSayWhyAndKeepTheWayOut) {
     };
     for (const auto& [fault, message] : told) {
         SCOPED_TRACE(static_cast<int>(fault));
-        std::vector<std::uint8_t> bytes = packageBytes(14);
-        if (fault == Fault::Refused) fakes().downloader.fail(url(14), "connection refused");
-        if (fault == Fault::Missing) fakes().downloader.fail(url(14), "HTTP 404", DownloadFailure::NotFound);
+        std::vector<std::uint8_t> bytes = packageBytes(kFirstDownloadedLevel);
+        if (fault == Fault::Refused)
+            fakes().downloader.fail(url(kFirstDownloadedLevel), "connection refused");
+        if (fault == Fault::Missing)
+            fakes().downloader.fail(url(kFirstDownloadedLevel), "HTTP 404", DownloadFailure::NotFound);
         if (fault == Fault::WrongBytes) bytes[3] ^= 0x01;
         if (fault == Fault::Truncated) bytes.pop_back();
-        if (fault == Fault::WrongBytes || fault == Fault::Truncated) fakes().downloader.serve(url(14), bytes);
+        if (fault == Fault::WrongBytes || fault == Fault::Truncated)
+            fakes().downloader.serve(url(kFirstDownloadedLevel), bytes);
         if (fault == Fault::Unloadable) fakes().loader.failWith("not a shared object");
         if (fault == Fault::NoScene)
             fakes().loader.setPackage({PLUMBROOK_LEVEL_PACKAGE_ABI, pkgStart, pkgStop, nullptr, nullptr});
@@ -145,7 +150,7 @@ TEST_F(Downloaded, FailuresSayWhyAndKeepTheWayOut) {
         } else {
             toLevelSelect();
         }
-        startLevel(14);
+        startLevel(kFirstDownloadedLevel);
         advance(5'000);
         EXPECT_FALSE(levelShown());
         EXPECT_FALSE(shown("loader_mc"));
@@ -162,7 +167,7 @@ TEST_F(Downloaded, FailuresSayWhyAndKeepTheWayOut) {
         EXPECT_EQ(screen(), "playPage");
         advance(500);
 
-        fakes().downloader.serve(url(14), packageBytes(14));
+        fakes().downloader.serve(url(kFirstDownloadedLevel), packageBytes(kFirstDownloadedLevel));
         fakes().loader.failWith(std::nullopt);
         fakes().loader.setPackage(kPackage);
     }
@@ -170,11 +175,11 @@ TEST_F(Downloaded, FailuresSayWhyAndKeepTheWayOut) {
 
 TEST_F(Downloaded, TryAgainDownloadsOnceMoreAndStartsTheLevel) {
     toLevelSelect();
-    fakes().downloader.fail(url(15), "connection refused");
-    startLevel(15);
+    fakes().downloader.fail(url(kFirstDownloadedLevel + 1), "connection refused");
+    startLevel(kFirstDownloadedLevel + 1);
     advance(100);
     ASSERT_TRUE(shown("retry_btn"));
-    fakes().downloader.serve(url(15), packageBytes(15));
+    fakes().downloader.serve(url(kFirstDownloadedLevel + 1), packageBytes(kFirstDownloadedLevel + 1));
     tap("retry_btn");
     EXPECT_TRUE(shown("loader_mc"));
     EXPECT_FALSE(shown("download_msg"));
@@ -187,7 +192,7 @@ TEST_F(Downloaded, TryAgainDownloadsOnceMoreAndStartsTheLevel) {
 TEST_F(Downloaded, ADownloadFinishingAfterThePlayerLeftIsDropped) {
     toLevelSelect();
     fakes().downloader.hold(true);
-    startLevel(17);
+    startLevel(kLastLevel - 1);
     EXPECT_EQ(fakes().downloader.underWay(), 1u);
     leave();
     EXPECT_EQ(fakes().downloader.cancelled().size(), 1u);
@@ -197,7 +202,7 @@ TEST_F(Downloaded, ADownloadFinishingAfterThePlayerLeftIsDropped) {
 
     // Starting the level again downloads the package anew.
     fakes().downloader.hold(false);
-    startLevel(17);
+    startLevel(kLastLevel - 1);
     EXPECT_EQ(fakes().downloader.requested().size(), 2u);
     EXPECT_TRUE(levelShown());
 }
@@ -205,27 +210,27 @@ TEST_F(Downloaded, ADownloadFinishingAfterThePlayerLeftIsDropped) {
 TEST_F(Downloaded, PanelClosedDuringTheDownloadStartsTheClockAndTheArrivalKeepsOne) {
     toLevelSelect();
     fakes().downloader.hold(true);
-    startLevel(15);
+    startLevel(kFirstDownloadedLevel + 1);
     tap("options");
     advance(500);
     tap("optionsPanel.closeOp");
     advance(2'000);
-    EXPECT_EQ(root->timeCount(15), 2);
+    EXPECT_EQ(root->timeCount(kFirstDownloadedLevel + 1), 2);
     fakes().downloader.release();
     advance(3'000);
     ASSERT_TRUE(levelShown());
-    EXPECT_EQ(root->timeCount(15), 5) << "one clock, not two";
+    EXPECT_EQ(root->timeCount(kFirstDownloadedLevel + 1), 5) << "one clock, not two";
 }
 
 TEST_F(Downloaded, LeavingARunningPackageStopsAndUnloadsIt) {
     toLevelSelect();
-    startLevel(14);
+    startLevel(kFirstDownloadedLevel);
     ASSERT_TRUE(levelShown());
     EXPECT_EQ(fakes().loader.liveModules(), 1);
     leave();
     advance(10);
     EXPECT_EQ(fakes().loader.liveModules(), 0);
-    EXPECT_EQ(root->tId(14), 0u);
+    EXPECT_EQ(root->tId(kFirstDownloadedLevel), 0u);
 }
 
 }  // namespace
