@@ -71,6 +71,13 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
+    // A second game on the same folder would save over the first one's progress.
+    app::DesktopProgress progress;
+    if (progress.store->heldElsewhere()) {
+        fail("the game is already running (its progress is in " + progress.store->path() + ")");
+        sdl::showMessage("The game is already running.");
+        return 1;
+    }
 
     // The loading screen needs only the shell's scene data: the rest is read once it shows.
     engine::SceneLibrary library;
@@ -111,7 +118,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<sdl::SensorAccelerometer> sensor = sdl::SensorAccelerometer::find();
     platform::RestingAccelerometer resting(events);
     shell::Accelerometer& accelerometer = sensor ? static_cast<shell::Accelerometer&>(*sensor) : resting;
-    app::DesktopServices desktop(events);
+    app::DesktopServices desktop(events, *progress.store);
     shell::Services services = desktop.bundle(sound, accelerometer, lifecycle);
 
     std::string titleScreen;

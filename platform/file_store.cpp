@@ -99,8 +99,25 @@ FileStore::FileStore(std::string dir, std::string name, FileSystem& fs, Report r
         return;
     }
     path_ = dir_ + "/" + name_;
-    removeStaleTemporaries();
+    // Without the lock a temporary found here may be another game's save in progress.
+    if (lockFolder()) removeStaleTemporaries();
+    if (heldElsewhere_) {
+        cannotSave_ = "another game is using " + dir_;
+        return;
+    }
     read();
+}
+
+// False when the store goes on without the lock; saving is still tried, since it may work where
+// locking does not (a file system without locks), and losing this run's progress is worse.
+bool FileStore::lockFolder() {
+    std::string error;
+    // A folder that cannot be made is told by the first save.
+    if (!fs_.makeDirectories(dir_, error)) return false;
+    lock_ = fs_.lockFile(path_ + ".lock", heldElsewhere_, error);
+    if (!lock_ && !heldElsewhere_)
+        report_("plumbrook: " + error + "; a second game on this folder would go unnoticed");
+    return lock_ != nullptr;
 }
 
 bool FileStore::isProgressKey(std::string_view key) {
@@ -129,7 +146,8 @@ void FileStore::read() {
     values_ = std::move(parsed.values);
 }
 
-// A save killed before its rename leaves its temporary file behind; nothing else writes these names.
+// A save killed before its rename leaves its temporary file behind; nothing else writes these names,
+// and under the folder's lock no other game is saving.
 void FileStore::removeStaleTemporaries() {
     for (const std::string& name : fs_.namesStartingWith(dir_, temporaryPrefix()))
         fs_.removeFile(dir_ + "/" + name);
