@@ -62,7 +62,7 @@ TEST_P(BuiltLevel, EveryClassItRegistersHasItsSymbol) {
 // or nothing, never as words.
 TEST_P(BuiltLevel, ItsPageArrowCoversShowAnArrowOrNothing) {
     const std::set<std::string> arrows{"\u25c0", "\u25b6", "\u25b2", "\u25bc"};
-    const engine::Symbol* roomSymbol = library().find(entry().symbol);
+    const engine::Symbol* roomSymbol = library().find(entry().symbol());
     ASSERT_NE(roomSymbol, nullptr);
     const room::Generation& g = *entry().generation;
     for (const engine::Placement& p : roomSymbol->children) {
