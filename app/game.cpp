@@ -52,8 +52,8 @@ std::vector<std::string> checkGameNeeds(const engine::SceneLibrary& library) {
     for (const room::LevelEntry& level : levels::builtInLevels()) {
         const std::vector<room::NamedProp> clips =
             level.clips ? level.clips() : std::vector<room::NamedProp>{};
-        for (std::string& p : room::checkNames(*level.generation, level.declaration(), level.symbol, clips,
-                                               library, levels::widgetNamesOf(level.symbol)))
+        for (std::string& p : room::checkNames(*level.generation, level.declaration(), level.symbol(), clips,
+                                               library, levels::widgetNamesOf(level.number)))
             problems.push_back(std::move(p));
     }
     return problems;

@@ -1,6 +1,7 @@
 // The room's start (once per room object, and the light part at every run) and its finish.
 #include "room/room.h"
 #include "shell/room_host.h"
+#include "shell/services.h"
 
 namespace room {
 
@@ -82,7 +83,7 @@ namespace {
 // From finishLevel to the root's screen change.
 constexpr engine::Millis kFinishToScreen = 500;
 // The last built-in level hands over to the final scores rather than to the level-complete page.
-constexpr int kLastBuiltInLevel = 13;
+constexpr int kLastBuiltInLevel = shell::kFirstDownloadedLevel - 1;
 
 }  // namespace
 

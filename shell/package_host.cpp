@@ -29,7 +29,8 @@ static void hostIncFunc(void* context) { self(context).root().incFunc(); }
 
 static int hostScoreFunc(void* context, int32_t level) {
     if (level < kFirstDownloadedLevel || level > kLastLevel) {
-        self(context).report("score_func: only levels 14 to 18 are offered, not " + std::to_string(level));
+        self(context).report("score_func: only levels " + std::to_string(kFirstDownloadedLevel) + " to " +
+                             std::to_string(kLastLevel) + " are offered, not " + std::to_string(level));
         return 0;
     }
     self(context).root().scoreFunc(level);

@@ -187,6 +187,9 @@ struct Services {
     Random& random;
 };
 
+// The level strip's tiles: 1 to kFirstDownloadedLevel - 1 are the built-in rooms, one level folder each,
+// the rest up to kLastLevel are downloaded packages. The one place that says so: the build reads both
+// lines (CMakeLists.txt) and holds the level folders to them.
 inline constexpr int kFirstDownloadedLevel = 14;
 inline constexpr int kLastLevel = 18;
 

@@ -15,11 +15,10 @@ std::vector<Gate> walkGates(std::initializer_list<std::string_view> flags) {
     return gates;
 }
 
-WidgetRow dialLock(std::string_view name, int level, int dials, int positions, std::vector<int> targets,
+WidgetRow dialLock(std::string_view name, int dials, int positions, std::vector<int> targets,
                    std::vector<Gate> gates, std::vector<Step> results) {
     WidgetRow r;
     r.name = name;
-    r.level = level;
     r.family = Family::DialLock;
     r.make = &make<DialLock>;
     r.controls = {"", "s", dials};
@@ -35,7 +34,7 @@ WidgetRow dialLock(std::string_view name, int level, int dials, int positions, s
 WidgetRow sol(std::string_view name, std::string_view handler, Controls dials, int positions,
               std::vector<int> targets, std::string_view gate, std::vector<Step> results,
               std::optional<engine::Millis> delay, bool live) {
-    WidgetRow r = dialLock(name, 4, 0, positions, std::move(targets), testGate(gate), std::move(results));
+    WidgetRow r = dialLock(name, 0, positions, std::move(targets), testGate(gate), std::move(results));
     r.controls = dials;
     r.handler = handler;
     r.wiring.reset();
@@ -45,11 +44,10 @@ WidgetRow sol(std::string_view name, std::string_view handler, Controls dials, i
     return r;
 }
 
-WidgetRow countingLock(std::string_view name, int level, int positions, std::vector<int> targets,
+WidgetRow countingLock(std::string_view name, int positions, std::vector<int> targets,
                        std::vector<Gate> gates, std::vector<Step> results) {
     WidgetRow r;
     r.name = name;
-    r.level = level;
     r.family = Family::CountingDialLock;
     r.make = &make<CountingDialLock>;
     r.controls = {"", "z", static_cast<int>(targets.size())};
@@ -64,7 +62,7 @@ WidgetRow countingLock(std::string_view name, int level, int positions, std::vec
 
 WidgetRow roomCountingLock(std::string_view name, Controls dials, int positions, std::vector<int> targets,
                            std::vector<Gate> gates, std::vector<Step> results) {
-    WidgetRow r = countingLock(name, 2, positions, std::move(targets), std::move(gates), std::move(results));
+    WidgetRow r = countingLock(name, positions, std::move(targets), std::move(gates), std::move(results));
     r.reach = Reach::Parent;
     r.controls = dials;
     r.resultDelay = 500;
@@ -73,7 +71,7 @@ WidgetRow roomCountingLock(std::string_view name, Controls dials, int positions,
 
 WidgetRow numberLock(std::string_view name, Controls dials, std::vector<int> targets, std::string_view gate,
                      std::vector<Step> results) {
-    WidgetRow r = countingLock(name, 3, 10, std::move(targets), {{gate, When::Solve}}, std::move(results));
+    WidgetRow r = countingLock(name, 10, std::move(targets), {{gate, When::Solve}}, std::move(results));
     r.controls = dials;
     r.press = engine::Event::Click;
     r.wiring.reset();
@@ -81,11 +79,10 @@ WidgetRow numberLock(std::string_view name, Controls dials, std::vector<int> tar
     return r;
 }
 
-WidgetRow pressSequence(std::string_view name, int level, Controls keys, std::vector<int> order,
-                        std::vector<Gate> gates, std::vector<Step> results, KeyMarks marks) {
+WidgetRow pressSequence(std::string_view name, Controls keys, std::vector<int> order, std::vector<Gate> gates,
+                        std::vector<Step> results, KeyMarks marks) {
     WidgetRow r;
     r.name = name;
-    r.level = level;
     r.family = Family::PressSequence;
     r.make = &make<PressSequence>;
     r.controls = keys;
@@ -98,11 +95,10 @@ WidgetRow pressSequence(std::string_view name, int level, Controls keys, std::ve
     return r;
 }
 
-WidgetRow swapTiles(std::string_view name, int level, std::vector<int> targets, std::vector<Gate> gates,
+WidgetRow swapTiles(std::string_view name, std::vector<int> targets, std::vector<Gate> gates,
                     std::vector<Step> results) {
     WidgetRow r;
     r.name = name;
-    r.level = level;
     r.family = Family::SwapTiles;
     r.make = &make<SwapTiles>;
     r.controls = {"", "s", static_cast<int>(targets.size())};
@@ -118,7 +114,6 @@ WidgetRow swapTiles(std::string_view name, int level, std::vector<int> targets, 
 WidgetRow needleClock(std::string_view name, int turns, std::string_view flag, double offset) {
     WidgetRow r;
     r.name = name;
-    r.level = 12;
     r.family = Family::NeedleClock;
     r.make = &make<NeedleClock>;
     r.targets = {turns};
@@ -133,10 +128,9 @@ WidgetRow needleClock(std::string_view name, int turns, std::string_view flag, d
     return r;
 }
 
-WidgetRow single(std::string_view name, int level, Family family, Make maker) {
+WidgetRow single(std::string_view name, Family family, Make maker) {
     WidgetRow r;
     r.name = name;
-    r.level = level;
     r.family = family;
     r.make = maker;
     return r;

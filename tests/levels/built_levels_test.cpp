@@ -1,6 +1,7 @@
-// What holds for every built level, whichever folder it comes from: its tables and clips name only what
-// its room declares and its scene data holds, every clip class has its symbol, and at its start every
-// view offers only what a player can press and keeps out of sight what it parks.
+// What holds for every built level, whichever folder it comes from: its declaration has its folder's
+// number, its tables and clips name only what its room declares and its scene data holds, every clip
+// class has its symbol, and at its start every view offers only what a player can press and keeps out
+// of sight what it parks.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -36,12 +37,18 @@ class BuiltLevel : public ::testing::TestWithParam<std::size_t> {
     }
 };
 
+// The level list numbers each entry by its folder; the declaration's own number is what the room reports
+// (its walkthrough link), so the two must agree.
+TEST_P(BuiltLevel, DeclaresTheNumberOfItsFolder) {
+    EXPECT_EQ(entry().declaration().level, entry().number) << entry().symbol();
+}
+
 TEST_P(BuiltLevel, TablesAndClipsMatchTheDeclarationsAndTheScene) {
     const std::vector<room::NamedProp> clips =
         entry().clips ? entry().clips() : std::vector<room::NamedProp>{};
     for (const std::string& problem :
-         room::checkNames(*entry().generation, entry().declaration(), entry().symbol, clips, library(),
-                          levels::widgetNamesOf(entry().symbol)))
+         room::checkNames(*entry().generation, entry().declaration(), entry().symbol(), clips, library(),
+                          levels::widgetNamesOf(entry().number)))
         ADD_FAILURE() << problem;
 }
 
@@ -55,7 +62,7 @@ TEST_P(BuiltLevel, EveryClassItRegistersHasItsSymbol) {
 // or nothing, never as words.
 TEST_P(BuiltLevel, ItsPageArrowCoversShowAnArrowOrNothing) {
     const std::set<std::string> arrows{"\u25c0", "\u25b6", "\u25b2", "\u25bc"};
-    const engine::Symbol* roomSymbol = library().find(entry().symbol);
+    const engine::Symbol* roomSymbol = library().find(entry().symbol());
     ASSERT_NE(roomSymbol, nullptr);
     const room::Generation& g = *entry().generation;
     for (const engine::Placement& p : roomSymbol->children) {
@@ -74,7 +81,7 @@ class BuiltLevelAtItsStart : public LevelTest, public ::testing::WithParamInterf
 
 TEST_P(BuiltLevelAtItsStart, EveryViewOffersOnlyWhatCanBePressedAndParksTheRest) {
     bootGame();
-    startLevel(levelOf(entryAt(GetParam())));
+    startLevel(entryAt(GetParam()).number);
     for (const room::View& v : room().setup().views) {
         room().gotoView(v.label);
         advance(300);  // the widgets' controls are wired by then
@@ -86,7 +93,7 @@ TEST_P(BuiltLevelAtItsStart, EveryViewOffersOnlyWhatCanBePressedAndParksTheRest)
 }
 
 std::string levelName(const ::testing::TestParamInfo<std::size_t>& info) {
-    return entryAt(info.param).symbol;
+    return entryAt(info.param).symbol();
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BuiltLevel, ::testing::ValuesIn(everyLevel()), levelName);

@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "app/player/player.h"
-#include "engine/names.h"
 
 namespace levels::test {
 
@@ -126,10 +125,6 @@ std::string markName(const ::testing::TestParamInfo<const char*>& info) {
     for (char ch : std::string_view(info.param).substr(2))
         if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
     return name;
-}
-
-int levelOf(const room::LevelEntry& entry) {
-    return engine::numberAfter(entry.symbol, "escLevel").value_or(0);
 }
 
 }  // namespace levels::test

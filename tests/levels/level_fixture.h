@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "room/level_entry.h"
 #include "tests/room/room_fixture.h"
 
 namespace levels::test {
@@ -47,8 +46,5 @@ class LevelTest : public room::test::RoomTest {
 // A test's name made of the letters and digits of a walkthrough's marked line, for tests parameterised
 // by marks ("# The door's button": "Thedoorsbutton").
 std::string markName(const ::testing::TestParamInfo<const char*>& info);
-
-// The level number of a built level's entry ("escLevel10": 10).
-int levelOf(const room::LevelEntry& entry);
 
 }  // namespace levels::test

@@ -71,5 +71,21 @@ TEST_F(DelayedStartTest, ABlockerRaisedSinceTheWallsEntryStaysUpThroughTheStart)
     }
 }
 
+// The level host's start check names what is missing rather than only that no room runs.
+TEST_F(DelayedStartTest, ALevelWithoutARoomSaysWhy) {
+    ASSERT_NO_FATAL_FAILURE(loadGenerationRoom(4));
+    ASSERT_NO_FATAL_FAILURE(GameTest::start());
+    const struct {
+        int level;
+        const char* why;
+    } cases[] = {
+        {4, "the level host has not made it"},
+        {5, "the scene data holds no symbol escLevel5"},
+        {shell::kFirstDownloadedLevel, "the level host downloads the rest"},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(whyNoRoom(c.level).find(c.why), std::string::npos) << whyNoRoom(c.level);
+}
+
 }  // namespace
 }  // namespace room::test

@@ -27,7 +27,7 @@ class Level1Walkthrough : public ::testing::Test {
         engine::LoadResult r = engine::loadSceneFiles({dir + "/shell.json", dir + "/level01.json"}, library);
         for (const std::string& e : r.errors) ADD_FAILURE() << e;
         game = std::make_unique<app::HeadlessGame>(library, 1, shell::defaultSettings());
-        room::registerLevel(game->runtime().symbols(), *findLevel("escLevel1"));
+        room::registerLevel(game->runtime().symbols(), *findLevel(1));
         game->runtime().diagnostics().setSink([](const std::string&) {});
         game->start();
     }
