@@ -1,7 +1,6 @@
 #include "app/game.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 #include "levels/levels.h"
@@ -21,11 +20,6 @@ void registerGame(engine::SymbolRegistry& registry, shell::Services& services,
                   const shell::Settings& settings) {
     shell::registerShell(registry, services, settings);
     levels::registerLevels(registry);
-}
-
-std::string sceneDirectory() {
-    if (const char* dir = std::getenv("PLUMBROOK_SCENES"); dir && *dir) return dir;
-    return PLUMBROOK_SCENE_DIR;
 }
 
 bool loadScenes(const std::string& directory, engine::SceneLibrary& library,

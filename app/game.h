@@ -15,9 +15,6 @@ namespace app {
 void registerGame(engine::SymbolRegistry& registry, shell::Services& services,
                   const shell::Settings& settings);
 
-// The folder of the scene files: $PLUMBROOK_SCENES when set, else the one the build was made with.
-std::string sceneDirectory();
-
 // Loads every scene file; false with every problem in `errors`.
 bool loadScenes(const std::string& directory, engine::SceneLibrary& library,
                 std::vector<std::string>& errors);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/file_system.h"
@@ -11,6 +12,12 @@ namespace app {
 
 class MemoryFileSystem final : public platform::FileSystem {
   public:
+    // One game at a time owns a disk in memory, so every lock is granted: a run's store and the store
+    // that reads its save back share it.
+    std::unique_ptr<Lock> lockFile(const std::string&, bool& taken, std::string&) override {
+        taken = false;
+        return std::make_unique<Lock>();
+    }
     std::optional<std::string> readFile(const std::string& path, std::size_t limit,
                                         std::string& error) override;
     bool makeDirectories(const std::string& dir, std::string& error) override;

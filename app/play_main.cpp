@@ -26,6 +26,7 @@
 #include "app/game.h"
 #include "app/headless_game.h"
 #include "app/player/player.h"
+#include "app/scene_folder.h"
 #include "app/shots.h"
 #include "app/soak/monkey.h"
 #include "engine/names.h"
@@ -40,7 +41,7 @@ constexpr int kLastBuiltIn = shell::kFirstDownloadedLevel - 1;
 
 struct Options {
     std::string script;
-    std::string scenes = app::sceneDirectory();
+    std::string scenes;  // empty: looked for where the game keeps it
     std::string package;
     std::string replays = ".";
     std::string shots;
@@ -226,6 +227,14 @@ int main(int argc, char** argv) {
     Options options;
     std::string error;
     if (!parse(argc, argv, options, error)) return usage(error);
+    if (options.scenes.empty()) {
+        const app::SceneFolder folder = app::findSceneFolder();
+        if (folder.path.empty()) {
+            std::cerr << "plumbrook-play: " << app::noSceneDataMessage(folder) << '\n';
+            return 1;
+        }
+        options.scenes = folder.path;
+    }
 
     engine::SceneLibrary library;
     std::vector<std::string> errors;

@@ -8,15 +8,17 @@
 
 namespace app {
 
-DesktopServices::DesktopServices(shell::EventLoop& loop)
-    : store(platform::openCorvane(fileSystem, platform::reportToStderr)),
+DesktopProgress::DesktopProgress() : store(platform::openCorvane(fileSystem, platform::reportToStderr)) {}
+
+DesktopServices::DesktopServices(shell::EventLoop& loop, shell::ProgressStore& store)
+    : store(store),
       downloader(loop),
       browser(platform::reportToStderr),
       adverts(loop, platform::reportToStderr) {}
 
 shell::Services DesktopServices::bundle(shell::Sound& sound, shell::Accelerometer& accelerometer,
                                         shell::Lifecycle& lifecycle) {
-    return shell::Services{*store,  sound,   downloader,    digest,    loader,
+    return shell::Services{store,   sound,   downloader,    digest,    loader,
                            browser, adverts, accelerometer, lifecycle, random};
 }
 

@@ -19,17 +19,27 @@
 
 namespace app {
 
+// The progress store in this user's data folder, opened before anything else: a second game on the
+// same folder must end before it opens a window or reads a file.
+struct DesktopProgress {
+    DesktopProgress();
+    DesktopProgress(const DesktopProgress&) = delete;
+    DesktopProgress& operator=(const DesktopProgress&) = delete;
+
+    platform::PosixFileSystem fileSystem;
+    std::unique_ptr<platform::FileStore> store;
+};
+
 // The services that need no window; sound, lifecycle and accelerometer come from the window's side.
 struct DesktopServices {
-    explicit DesktopServices(shell::EventLoop& loop);
+    DesktopServices(shell::EventLoop& loop, shell::ProgressStore& store);
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
 
     shell::Services bundle(shell::Sound& sound, shell::Accelerometer& accelerometer,
                            shell::Lifecycle& lifecycle);
 
-    platform::PosixFileSystem fileSystem;
-    std::unique_ptr<platform::FileStore> store;
+    shell::ProgressStore& store;
     platform::CurlDownloader downloader;
     platform::OpenSslDigest digest;
     platform::MemfdModuleLoader loader;

@@ -13,6 +13,7 @@
 #include "app/engine_event_loop.h"
 #include "app/game.h"
 #include "app/plumbrook_boot.h"
+#include "app/scene_folder.h"
 #include "engine/runtime.h"
 #include "platform/accelerometer.h"
 #include "platform/report.h"
@@ -30,7 +31,7 @@ namespace {
 
 struct Options {
     bool windowed = false;
-    std::string scenes = app::sceneDirectory();
+    std::string scenes;  // empty: looked for where the game keeps it
     std::string root;
     std::optional<std::string> screenshot;
 };
@@ -70,6 +71,18 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, options)) {
         std::cerr << kUsage;
         return 2;
+    }
+    if (options.scenes.empty()) {
+        const app::SceneFolder folder = app::findSceneFolder();
+        if (folder.path.empty()) return fail(app::noSceneDataMessage(folder));
+        options.scenes = folder.path;
+    }
+    // A second game on the same folder would save over the first one's progress.
+    app::DesktopProgress progress;
+    if (progress.store->heldElsewhere()) {
+        fail("the game is already running (its progress is in " + progress.store->path() + ")");
+        sdl::showMessage("The game is already running.");
+        return 1;
     }
 
     // The loading screen needs only the shell's scene data: the rest is read once it shows.
@@ -111,7 +124,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<sdl::SensorAccelerometer> sensor = sdl::SensorAccelerometer::find();
     platform::RestingAccelerometer resting(events);
     shell::Accelerometer& accelerometer = sensor ? static_cast<shell::Accelerometer&>(*sensor) : resting;
-    app::DesktopServices desktop(events);
+    app::DesktopServices desktop(events, *progress.store);
     shell::Services services = desktop.bundle(sound, accelerometer, lifecycle);
 
     std::string titleScreen;

@@ -202,6 +202,11 @@ namespace {
 // keeping it out keeps the layout's arithmetic exact.
 constexpr double kMaxMagnitude = 1e6;
 
+// A text's size in its clip's units: the game's headings are 40; a size far past that (or none at
+// all) is a mistake in the data, not a look.
+constexpr double kMinFontSize = 1;
+constexpr double kMaxFontSize = 200;
+
 std::string magnitude() { return std::to_string(static_cast<long long>(kMaxMagnitude)); }
 std::string intRange() {
     return std::to_string(std::numeric_limits<int>::min()) + " to " +
@@ -369,7 +374,11 @@ void readLook(const json& j, Look& look, Reader& r) {
     }
     lr.boolean(j, "textField", look.textField);
     if (lr.text(j, "text", look.text)) look.textField = true;
-    lr.number(j, "fontSize", look.fontSize);
+    if (lr.number(j, "fontSize", look.fontSize) &&
+        !(look.fontSize >= kMinFontSize && look.fontSize <= kMaxFontSize)) {
+        lr.fail("fontSize", "must be from " + std::to_string(static_cast<int>(kMinFontSize)) + " to " +
+                                std::to_string(static_cast<int>(kMaxFontSize)));
+    }
     std::uint32_t textColor = 0;
     if (lr.colour(j, "textColor", textColor)) look.textColor = textColor;
 }

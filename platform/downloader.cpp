@@ -1,6 +1,7 @@
 #include "platform/downloader.h"
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -25,15 +26,35 @@ std::size_t writeBody(char* data, std::size_t size, std::size_t count, void* use
     return n;
 }
 
-// Called by curl at least once a second, also while it waits on a silent server: the place a cancel
-// gets through without a time-out.
-int checkCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
-}
-
 // A server that sends less than this many bytes a second for the stall time has stalled.
 constexpr long kStallBytesPerSecond = 1;
 constexpr long kConnectSeconds = 30;
+// A server that keeps sending, but a trickle, never stalls: from the stall time on, the bytes so far
+// must have come at least this fast on average. So every download ends within the stall time or
+// maxBytes / kMinimumAverageBytesPerSecond, whichever is longer, at the latest.
+constexpr curl_off_t kMinimumAverageBytesPerSecond = 4096;
+
+struct Watch {
+    const std::atomic<bool>& cancelled;
+    std::chrono::steady_clock::time_point start;
+    long stallSeconds;
+    bool tooSlow = false;
+};
+
+// Called by curl at least once a second, also while it waits on a silent server: the place a cancel
+// gets through without a time-out, and where a trickle is found out.
+int watchTransfer(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
+    auto& watch = *static_cast<Watch*>(user);
+    if (watch.cancelled) return 1;
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - watch.start)
+            .count();
+    if (elapsed >= watch.stallSeconds * 1000 && received * 1000 < kMinimumAverageBytesPerSecond * elapsed) {
+        watch.tooSlow = true;
+        return 1;
+    }
+    return 0;
+}
 
 shell::DownloadResult failed(std::string error, shell::DownloadFailure failure) {
     return shell::DownloadResult{false, std::move(error), {}, failure};
@@ -76,8 +97,9 @@ shell::DownloadResult fetch(const CurlLibrary& lib, const std::string& url, std:
     lib.easySetopt(c, CURLOPT_WRITEFUNCTION, writeBody);
     lib.easySetopt(c, CURLOPT_WRITEDATA, &sink);
     lib.easySetopt(c, CURLOPT_NOPROGRESS, 0L);
-    lib.easySetopt(c, CURLOPT_XFERINFOFUNCTION, checkCancelled);
-    lib.easySetopt(c, CURLOPT_XFERINFODATA, &cancelled);
+    Watch watch{cancelled, std::chrono::steady_clock::now(), stallSeconds};
+    lib.easySetopt(c, CURLOPT_XFERINFOFUNCTION, watchTransfer);
+    lib.easySetopt(c, CURLOPT_XFERINFODATA, &watch);
     lib.easySetopt(c, CURLOPT_ERRORBUFFER, errorBuffer);
     lib.easySetopt(c, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
     lib.easySetopt(c, CURLOPT_LOW_SPEED_LIMIT, kStallBytesPerSecond);
@@ -85,6 +107,10 @@ shell::DownloadResult fetch(const CurlLibrary& lib, const std::string& url, std:
 
     const CURLcode code = lib.easyPerform(c);
     if (cancelled) return failed("cancelled", shell::DownloadFailure::NoConnection);
+    if (watch.tooSlow) {
+        return failed("under " + std::to_string(kMinimumAverageBytesPerSecond) + " bytes a second on average",
+                      shell::DownloadFailure::TooSlow);
+    }
     if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         return failed("larger than " + std::to_string(maxBytes) + " bytes", shell::DownloadFailure::TooLarge);
     }

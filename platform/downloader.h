@@ -15,7 +15,8 @@ class CurlDownloader final : public shell::Downloader {
   public:
     static constexpr std::size_t kDefaultMaxBytes = 64u * 1024u * 1024u;
 
-    // A server that sends under a byte a second for this long has stalled, and the download fails.
+    // A server that sends under a byte a second for this long has stalled, and the download fails; so
+    // does one whose bytes, from this long on, come slower on average than a few kilobytes a second.
     static constexpr long kDefaultStallSeconds = 30;
 
     // `loop` must outlive this downloader. Larger bodies than `maxBytes` fail.

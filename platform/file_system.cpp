@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,7 +20,46 @@ std::string describe(const char* what, const std::string& path) {
     return std::string(what) + " " + path + ": " + std::strerror(errno);
 }
 
+// flock() belongs to the open file, so a second open of the same path, even in this process, is
+// refused; and the lock goes with the descriptor when the game ends in any way.
+class PosixLock final : public FileSystem::Lock {
+  public:
+    explicit PosixLock(int fd) : fd_(fd) {}
+    ~PosixLock() override { ::close(fd_); }
+    PosixLock(const PosixLock&) = delete;
+    PosixLock& operator=(const PosixLock&) = delete;
+
+  private:
+    int fd_;
+};
+
 }  // namespace
+
+std::unique_ptr<FileSystem::Lock> PosixFileSystem::lockFile(const std::string& path, bool& taken,
+                                                            std::string& error) {
+    taken = false;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
+    if (fd < 0) {
+        error = describe("cannot open", path);
+        return nullptr;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = path + " is not a regular file";
+        ::close(fd);
+        return nullptr;
+    }
+    int locked = -1;
+    while ((locked = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (locked != 0) {
+        taken = errno == EWOULDBLOCK;
+        error = describe("cannot lock", path);
+        ::close(fd);
+        return nullptr;
+    }
+    return std::make_unique<PosixLock>(fd);
+}
 
 std::optional<std::string> PosixFileSystem::readFile(const std::string& path, std::size_t limit,
                                                      std::string& error) {

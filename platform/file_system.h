@@ -2,6 +2,7 @@
 // check that a crash at that point leaves the old or the new file whole.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,18 @@ namespace platform {
 
 class FileSystem {
   public:
+    // Held until it is destroyed.
+    class Lock {
+      public:
+        virtual ~Lock() = default;
+    };
+
     virtual ~FileSystem() = default;
+
+    // An advisory lock on `path` (made if missing) that no other holder, in this process or another,
+    // gets while the returned one lives. Null with `taken` set when another holds it, or with `error`
+    // set when it cannot be had.
+    virtual std::unique_ptr<Lock> lockFile(const std::string& path, bool& taken, std::string& error) = 0;
 
     // The contents, read up to one byte past `limit` so the caller can tell a file that is too large;
     // nullopt with `error` set when the file cannot be read or is not a regular file (a FIFO or a device
@@ -42,6 +54,7 @@ class FileSystem {
 
 class PosixFileSystem final : public FileSystem {
   public:
+    std::unique_ptr<Lock> lockFile(const std::string& path, bool& taken, std::string& error) override;
     std::optional<std::string> readFile(const std::string& path, std::size_t limit,
                                         std::string& error) override;
     bool makeDirectories(const std::string& dir, std::string& error) override;

@@ -18,12 +18,15 @@ void Room::setUpBar() {
     }
 }
 
-void Room::startLevel() {
+void Room::startLevel(bool blockerInUse) {
     shell::RoomHost* r = root();
-    // A delayed start may come while a panel opened meanwhile is still open: its covers stay up.
+    // A delayed start may come while a panel opened meanwhile is still open: its covers stay up; so does
+    // the blocker of a sequence begun meanwhile.
     const bool panelCovers = gen_.startDelay && panelOpen();
-    auto hide = [this, panelCovers](std::string_view name) {
-        if (name.empty() || (panelCovers && name == gen_.panelBlocker)) return;
+    auto hide = [this, panelCovers, blockerInUse](std::string_view name) {
+        if (name.empty() || (panelCovers && name == gen_.panelBlocker) ||
+            (blockerInUse && name == gen_.blocker))
+            return;
         hideChild(name);
     };
     auto hideOphide = [r, panelCovers] {

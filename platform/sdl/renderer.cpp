@@ -51,6 +51,20 @@ bool textOffScreen(const engine::Rect& box, const engine::Transform& t, const St
     return right < 0 || bottom < 0 || left > view.outputWidth || top > view.outputHeight;
 }
 
+// SDL's software renderer sums texture coordinates times the drawn area in fixed point, and those sums
+// overflow (drawing garbage, or reading past the texture) once a text's texture is many times the
+// size of the output. A text larger than that is a fault in the data, which the look check names; it
+// is drawn at the largest size that fits: within the output, and within its box with the margin a
+// text may spill by (as in textOffScreen).
+SDL_Point drawableTextSize(const engine::Rect& box, double scale, const StageView& view) {
+    double width = view.outputWidth, height = view.outputHeight;
+    if (box.width > 0 && box.height > 0) {
+        width = std::min(width, 3 * box.width * scale);
+        height = std::min(height, 3 * box.height * scale);
+    }
+    return {static_cast<int>(width), static_cast<int>(height)};
+}
+
 }  // namespace
 
 void SceneRenderer::draw(engine::Runtime& runtime, const StageView& view) {
@@ -178,9 +192,10 @@ void SceneRenderer::drawText(const art::TextPaint& p, const StageView& view) {
     if (pixelSize < kSmallestReadableText) return;
     // Panels parked off the stage hold many texts; making their textures would only slow a frame.
     if (textOffScreen(p.box, t, view)) return;
-    const int wrap = p.box.width > 0 ? static_cast<int>(p.box.width * scale) : 0;
-    const TextCache::Texture tex =
-        text_.get(p.text, pixelSize, wrap, p.centred ? TextCache::Align::Centre : TextCache::Align::Left);
+    const SDL_Point limit = drawableTextSize(p.box, scale, view);
+    // A wrapped text's texture is as wide as its wrap, whatever its size.
+    const int wrap = p.box.width > 0 ? std::min(static_cast<int>(p.box.width * scale), limit.x) : 0;
+    const TextCache::Texture tex = fittedText(p, pixelSize, wrap, limit);
     if (!tex.texture) return;
     const double w = tex.width / scale, h = tex.height / scale;
     const engine::Point topLeft =
@@ -190,6 +205,21 @@ void SceneRenderer::drawText(const art::TextPaint& p, const StageView& view) {
                                       t.apply({topLeft.x, topLeft.y + h}),
                                       t.apply({topLeft.x + w, topLeft.y + h})};
     drawTexture(tex.texture, corners, colourOf(p.colour, 1));
+}
+
+TextCache::Texture SceneRenderer::fittedText(const art::TextPaint& p, int pixelSize, int wrap,
+                                             SDL_Point limit) {
+    const TextCache::Align align = p.centred ? TextCache::Align::Centre : TextCache::Align::Left;
+    // A line is taller than its letters' size, so no larger size can fit.
+    int size = std::min(pixelSize, limit.y);
+    while (size >= kSmallestReadableText) {
+        const TextCache::Texture tex = text_.get(p.text, size, wrap, align);
+        if (!tex.texture || (tex.width <= limit.x && tex.height <= limit.y)) return tex;
+        const double shrink =
+            std::min(static_cast<double>(limit.x) / tex.width, static_cast<double>(limit.y) / tex.height);
+        size = std::min(size - 1, static_cast<int>(size * shrink));
+    }
+    return {};
 }
 
 void SceneRenderer::drawCentredText(const std::string& text, engine::Point centre, int pixelSize,

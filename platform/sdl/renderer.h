@@ -37,6 +37,8 @@ class SceneRenderer {
     void drawRaised(const art::ShapePaint& shape, const StageView& view);
     void drawGlow(const art::GlowPaint& glow, const StageView& view);
     void drawText(const art::TextPaint& text, const StageView& view);
+    // The text at `pixelSize`, or at the largest size below it whose texture fits `limit` (pixels).
+    TextCache::Texture fittedText(const art::TextPaint& text, int pixelSize, int wrap, SDL_Point limit);
     void fillPolygon(const std::vector<engine::Point>& points, SDL_Color colour);
     void fillRing(const std::vector<engine::Point>& inner, const std::vector<engine::Point>& outer,
                   const std::vector<SDL_Color>& innerColours, const std::vector<SDL_Color>& outerColours);

@@ -77,4 +77,8 @@ void Window::setHandCursor(bool hand) {
     if (cursor) SDL_SetCursor(cursor);
 }
 
+void showMessage(const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Plumbrook", message.c_str(), nullptr);
+}
+
 }  // namespace platform::sdl

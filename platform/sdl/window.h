@@ -42,4 +42,8 @@ class Window {
     bool handShown_ = false;
 };
 
+// Shows `message` in a box of its own, titled as the game's window, until the person at the desktop
+// closes it; nothing where no display answers. For what must be said before the window opens.
+void showMessage(const std::string& message);
+
 }  // namespace platform::sdl

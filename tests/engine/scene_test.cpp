@@ -46,6 +46,12 @@ TEST(SceneLoader, BadInputNamesTheFileTheSymbolAndTheField) {
         {R"({"symbols": {"A": {"children": [{"name": "k", "symbol": "B", "y": 1e18}]}, "B": {}}})",
          "children[0]: y: a number outside"},
         {R"({"symbols": {"A": {"look": {"width": -1e300}}}})", "look: width: a number outside"},
+        // Text sizes no text can have.
+        {R"({"symbols": {"A": {"look": {"fontSize": 0}}}})",
+         "bad.json: symbol 'A': look: fontSize: must be from 1 to 200"},
+        {R"({"symbols": {"A": {"look": {"fontSize": -12}}}})", "symbol 'A': look: fontSize: must be from 1"},
+        {R"({"symbols": {"A": {"look": {"fontSize": 1e-300}}}})", "symbol 'A': look: fontSize: must be"},
+        {R"({"symbols": {"A": {"look": {"fontSize": 300}}}})", "symbol 'A': look: fontSize: must be"},
     };
     for (const Case& c : cases) {
         SceneLibrary lib;
@@ -54,6 +60,17 @@ TEST(SceneLoader, BadInputNamesTheFileTheSymbolAndTheField) {
         bool found = false;
         for (const auto& e : r.errors) found = found || e.find(c.mentions) != std::string::npos;
         EXPECT_TRUE(found) << "expected \"" << c.mentions << "\" in: " << r.errors.front();
+    }
+}
+
+TEST(SceneLoader, TextSizesAtTheEndsOfTheirRangeAreKept) {
+    for (const double size : {1.0, 200.0}) {
+        SceneLibrary lib;
+        const std::string json =
+            R"({"symbols": {"A": {"look": {"fontSize": )" + std::to_string(size) + "}}}}";
+        LoadResult r = loadText(json, lib);
+        ASSERT_TRUE(r.ok()) << r.errors.front();
+        EXPECT_EQ(lib.find("A")->look.fontSize, size);
     }
 }
 

@@ -3,6 +3,8 @@
 // view offers only what a player can press and keeps out of sight what it parks.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/scene.h"
 #include "levels/levels.h"
 #include "room/name_check.h"
@@ -47,6 +49,25 @@ TEST_P(BuiltLevel, EveryClassItRegistersHasItsSymbol) {
     engine::SymbolRegistry registry;
     room::registerLevel(registry, entry());
     for (const auto& [name, factory] : registry.all()) EXPECT_NE(library().find(name), nullptr) << name;
+}
+
+// A cover lies over a page arrow while there is no page to go to: it reads as that arrow greyed, its glyph
+// or nothing, never as words.
+TEST_P(BuiltLevel, ItsPageArrowCoversShowAnArrowOrNothing) {
+    const std::set<std::string> arrows{"\u25c0", "\u25b6", "\u25b2", "\u25bc"};
+    const engine::Symbol* roomSymbol = library().find(entry().symbol);
+    ASSERT_NE(roomSymbol, nullptr);
+    const room::Generation& g = *entry().generation;
+    for (const engine::Placement& p : roomSymbol->children) {
+        if (p.name != g.nextCover && p.name != g.prevCover) continue;
+        const engine::Symbol* cover = library().find(p.symbol);
+        ASSERT_NE(cover, nullptr) << p.symbol;
+        std::vector<std::string> captions{cover->look.caption};
+        for (const auto& [frame, caption] : cover->look.captions) captions.push_back(caption);
+        for (const std::string& c : captions)
+            EXPECT_TRUE(c.empty() || arrows.contains(c))
+                << p.name << " (" << p.symbol << ") reads \"" << c << "\"";
+    }
 }
 
 class BuiltLevelAtItsStart : public LevelTest, public ::testing::WithParamInterface<std::size_t> {};

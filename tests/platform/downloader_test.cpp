@@ -61,6 +61,12 @@ class Downloads : public ::testing::Test {
              if (!c.send("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n")) return;
              while (!c.stopping()) std::this_thread::sleep_for(20ms);
          }},
+        // Never silent for long, yet the package would take hours.
+        {"/trickle",
+         [](auto& c) {
+             if (!c.send("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n")) return;
+             while (!c.stopping() && c.send("x")) std::this_thread::sleep_for(500ms);
+         }},
         {"/endless",
          [this](auto& c) {
              if (!c.send("HTTP/1.1 200 OK\r\nContent-Length: 100000000\r\n\r\n")) return;
@@ -96,6 +102,7 @@ TEST_F(Downloads, ReportsEachOutcome) {
         {server.url("/declared-too-large"), false, "larger than 1000 bytes", F::TooLarge},
         {server.url("/streamed-too-large"), false, "larger than 1000 bytes", F::TooLarge},
         {server.url("/stalled"), false, "", F::TooSlow},
+        {server.url("/trickle"), false, "bytes a second on average", F::TooSlow},
         {"http://127.0.0.1:" + std::to_string(testing::closedPort()) + "/level14.so", false, "",
          F::NoConnection},
         {server.url("/to-a-file"), false, "", F::ServerError},

@@ -1,9 +1,12 @@
-// The progress file: what survives a failure at each step of a save, damaged and odd files, and
-// saying once when progress cannot be saved.
+// The progress file: what survives a failure at each step of a save, damaged and odd files, saying
+// once when progress cannot be saved, and one game at a time in a folder.
 #include "platform/file_store.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -25,6 +28,10 @@ class FailingFileSystem final : public FileSystem {
   public:
     Step failAt = Step::None;
     std::string readError;  // when set, reading fails with it
+
+    std::unique_ptr<Lock> lockFile(const std::string& path, bool& taken, std::string& error) override {
+        return real_.lockFile(path, taken, error);
+    }
 
     std::optional<std::string> readFile(const std::string& path, std::size_t limit,
                                         std::string& error) override {
@@ -88,10 +95,11 @@ struct Messages {
     }
 };
 
+// What a save leaves in the folder; the folder's lock file, there from the first start on, aside.
 std::vector<std::string> filesIn(const std::string& dir) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir))
-        names.push_back(entry.path().filename());
+        if (entry.path().filename() != "Corvane.lock") names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -100,7 +108,7 @@ TEST(FileStore, SavesAndReadsBackKeyValueLines) {
     TempDir dir;
     PosixFileSystem fs;
     Messages messages;
-    const std::string storeDir = dir.file("nested/plumbrook");  // made on the first save
+    const std::string storeDir = dir.file("nested/plumbrook");  // made at the start
     {
         FileStore store(storeDir, "Corvane", fs, messages.sink());
         EXPECT_EQ(store.get("selectCnt"), std::nullopt);
@@ -206,8 +214,10 @@ TEST(FileStore, EachDamagedFileKeepsACopyOfItsOwn) {
     EXPECT_EQ(readWhole(dir.file("Corvane.damaged-3")), texts[2]);
     ASSERT_EQ(messages.lines.size(), 3u);
     EXPECT_NE(messages.lines[1].find("empty"), std::string::npos);
-    FileStore fresh(dir.path(), "Corvane", fs, messages.sink());
-    EXPECT_EQ(fresh.takeNotice(), "") << "nothing to tell when nothing was wrong";
+    {
+        FileStore fresh(dir.path(), "Corvane", fs, messages.sink());
+        EXPECT_EQ(fresh.takeNotice(), "") << "nothing to tell when nothing was wrong";
+    }
     writeWhole(dir.file("Corvane"), "not a progress file\n");
     FileStore damaged(dir.path(), "Corvane", fs, messages.sink());
     EXPECT_NE(damaged.takeNotice().find("damaged"), std::string::npos) << "the player is told too";
@@ -244,6 +254,90 @@ TEST(FileStore, TemporariesOfAKilledSaveAreRemovedAtStart) {
     EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"Corvane", "Other.tmp-x"}));
 }
 
+// A second game on the same folder (a double click too many) would sweep away the first one's save in
+// progress and later save over what the first saved: it gets the folder only once the first has gone.
+TEST(FileStore, OneStoreAtATimeHoldsAFolder) {
+    TempDir dir;
+    writeWhole(dir.file("Corvane"), "selectCnt=15\n");
+    PosixFileSystem fs;
+    Messages messages;
+    auto first = std::make_unique<FileStore>(dir.path(), "Corvane", fs, messages.sink());
+    EXPECT_FALSE(first->heldElsewhere());
+    writeWhole(dir.file("Corvane.tmp-live"), "selectCnt=16\n");  // the first one's save under way
+    {
+        FileStore second(dir.path(), "Corvane", fs, messages.sink());
+        EXPECT_TRUE(second.heldElsewhere());
+        EXPECT_EQ(second.get("selectCnt"), std::nullopt) << "it reads nothing";
+        second.set("selectCnt", 17);
+        EXPECT_FALSE(second.flush());
+        EXPECT_TRUE(exists(dir.file("Corvane.tmp-live")));
+        EXPECT_EQ(readWhole(dir.file("Corvane")), "selectCnt=15\n");
+    }
+    EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"Corvane", "Corvane.tmp-live"}));
+    first->set("gameScore1", 9000);
+    EXPECT_TRUE(first->flush()) << "the first one saves as ever";
+    EXPECT_EQ(readWhole(dir.file("Corvane")), "gameScore1=9000\nselectCnt=15\n");
+
+    first.reset();  // the first game ends: the next start has the folder, and sweeps it
+    FileStore next(dir.path(), "Corvane", fs, messages.sink());
+    EXPECT_FALSE(next.heldElsewhere());
+    EXPECT_EQ(next.get("gameScore1"), 9000);
+    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"Corvane"});
+    ASSERT_EQ(messages.lines.size(), 1u) << "only the refused save says a word";
+    EXPECT_NE(messages.lines[0].find("another game is using"), std::string::npos) << messages.lines[0];
+}
+
+// The same between processes: a game saving again and again while other starts on its folder come and
+// go loses no save to them.
+TEST(FileStore, StartsOfOtherGamesNeverSpoilASaveUnderWay) {
+    constexpr int kSaves = 200;  // counted in one byte
+    TempDir dir;
+    // The saver says that it holds the folder, then how many saves failed, and keeps the folder until
+    // `hold` closes.
+    int report[2], hold[2];
+    ASSERT_EQ(::pipe(report), 0);
+    ASSERT_EQ(::pipe(hold), 0);
+    const pid_t saver = ::fork();
+    ASSERT_GE(saver, 0);
+    if (saver == 0) {
+        ::close(report[0]);
+        ::close(hold[1]);
+        PosixFileSystem fs;
+        FileStore store(dir.path(), "Corvane", fs, [](const std::string&) {});
+        const char held = store.heldElsewhere() ? 0 : 1;
+        if (::write(report[1], &held, 1) != 1 || !held) ::_exit(1);
+        unsigned char failed = 0;
+        for (int i = 1; i <= kSaves; ++i) {
+            store.set("gameScore1", i);
+            if (!store.flush()) ++failed;
+        }
+        char ignored = 0;
+        if (::write(report[1], &failed, 1) == 1) (void)!::read(hold[0], &ignored, 1);
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    ::close(hold[0]);
+    char held = 0;
+    EXPECT_EQ(::read(report[0], &held, 1), 1);
+    EXPECT_EQ(held, 1) << "the saver has the folder";
+    PosixFileSystem fs;
+    int refused = 0, starts = 0;
+    for (pollfd done{report[0], POLLIN, 0}; ::poll(&done, 1, 0) == 0; ++starts) {
+        FileStore second(dir.path(), "Corvane", fs, [](const std::string&) {});
+        refused += second.heldElsewhere() ? 1 : 0;
+    }
+    unsigned char failed = 0;
+    EXPECT_EQ(::read(report[0], &failed, 1), 1);
+    ::close(report[0]);
+    ::close(hold[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+    EXPECT_EQ(failed, 0) << "saves that failed";
+    EXPECT_GT(starts, 0);
+    EXPECT_EQ(refused, starts) << "every other start found the folder held";
+    EXPECT_EQ(readWhole(dir.file("Corvane")), "gameScore1=" + std::to_string(kSaves) + "\n");
+}
+
 TEST(FileStore, OddLinesAreLeftOutOneByOne) {
     TempDir dir;
     writeWhole(dir.file("Corvane"),
@@ -253,7 +347,10 @@ TEST(FileStore, OddLinesAreLeftOutOneByOne) {
                "gameScore4=12.5\n"         // not whole
                "gameScore2=-4\n"           // negative
                "gameScore6=99999999999\n"  // out of range
-               "gameScore19=5\n"           // no such level
+               "timeCount13=2147483647\n"  // an int, but more than the progress holds
+               "timeCount12=100000001\n"
+               "timeCount11=100000000\n"  // the largest it holds
+               "gameScore19=5\n"          // no such level
                "gameScore0=1\n"
                "timeCount01=3\n"
                "timeCount8=\n"
@@ -267,13 +364,28 @@ TEST(FileStore, OddLinesAreLeftOutOneByOne) {
     EXPECT_EQ(store.get("selectCnt"), 16);
     EXPECT_EQ(store.get("gameScore7"), 250);
     EXPECT_EQ(store.get("timeCount5"), 400);
-    for (const char* key : {"gameScore3", "gameScore4", "gameScore2", "gameScore6", "gameScore19",
-                            "gameScore0", "timeCount01", "timeCount8", "volume"}) {
+    EXPECT_EQ(store.get("timeCount11"), shell::kMaxProgressValue);
+    for (const char* key :
+         {"gameScore3", "gameScore4", "gameScore2", "gameScore6", "timeCount13", "timeCount12", "gameScore19",
+          "gameScore0", "timeCount01", "timeCount8", "volume"}) {
         EXPECT_EQ(store.get(key), std::nullopt) << key;
     }
-    EXPECT_EQ(messages.lines.size(), 9u);
+    EXPECT_EQ(messages.lines.size(), 11u);
     EXPECT_TRUE(exists(dir.file("Corvane")));
     EXPECT_FALSE(exists(dir.file("Corvane.damaged")));
+}
+
+TEST(FileStore, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    TempDir dir;
+    writeWhole(dir.file("Corvane"), "\xEF\xBB\xBFselectCnt=16\ntimeCount2=30\n");
+    PosixFileSystem fs;
+    Messages messages;
+    FileStore store(dir.path(), "Corvane", fs, messages.sink());
+    EXPECT_EQ(store.get("selectCnt"), 16);
+    EXPECT_EQ(store.get("timeCount2"), 30);
+    EXPECT_TRUE(messages.lines.empty());
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(readWhole(dir.file("Corvane")), "selectCnt=16\ntimeCount2=30\n") << "and written without it";
 }
 
 // Saving over a file this run could not read would replace progress it never saw.

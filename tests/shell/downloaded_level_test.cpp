@@ -95,6 +95,21 @@ TEST_F(Downloaded, AMatchingPackageIsLoadedShownAndTimedByItsOwnClock) {
     EXPECT_EQ(fakes().loader.liveModules(), 0) << "leaving the level host unloads the package";
 }
 
+// The package ends its level with inc_func and then score_func, as a room's exit clip does.
+TEST_F(Downloaded, APackagesEndIsOneSaveWithTheScoreInIt) {
+    fakes().store.set("selectCnt", 14);
+    toLevelSelect();
+    startLevel(14);
+    advance(7'000);
+    const int flushes = fakes().store.flushes();
+    tap("cont_mc.ldr.finish_btn");
+    EXPECT_EQ(fakes().store.flushes(), flushes + 1);
+    EXPECT_EQ(fakes().store.flushed(), fakes().store.values());
+    EXPECT_EQ(fakes().store.flushed().at("selectCnt"), 15);
+    EXPECT_EQ(fakes().store.flushed().at("timeCount14"), 7);
+    EXPECT_EQ(fakes().store.flushed().at("gameScore14"), 714285);
+}
+
 TEST_F(Downloaded, LevelsFourteenToSeventeenSaveBeforeScoringAndEighteenDoesNot) {
     struct Case {
         int level;
@@ -202,7 +217,8 @@ TEST_F(Downloaded, ADownloadFinishingAfterThePlayerLeftIsDropped) {
     EXPECT_TRUE(levelShown());
 }
 
-TEST_F(Downloaded, PanelClosedDuringTheDownloadStartsTheClockAndTheArrivalKeepsOne) {
+// Nothing of a level can be played before its room is shown, so the wait for it is not its time.
+TEST_F(Downloaded, PanelClosedDuringTheDownloadStartsNoClockAndTheArrivalStartsOne) {
     toLevelSelect();
     fakes().downloader.hold(true);
     startLevel(15);
@@ -210,11 +226,33 @@ TEST_F(Downloaded, PanelClosedDuringTheDownloadStartsTheClockAndTheArrivalKeepsO
     advance(500);
     tap("optionsPanel.closeOp");
     advance(2'000);
-    EXPECT_EQ(root->timeCount(15), 2);
+    EXPECT_EQ(root->timeCount(15), 0);
+    EXPECT_EQ(root->tId(15), 0u);
     fakes().downloader.release();
     advance(3'000);
     ASSERT_TRUE(levelShown());
-    EXPECT_EQ(root->timeCount(15), 5) << "one clock, not two";
+    EXPECT_EQ(root->timeCount(15), 3) << "one clock, from the arrival";
+}
+
+TEST_F(Downloaded, AFailedDownloadsWaitIsNoTimeOfTheLevel) {
+    toLevelSelect();
+    fakes().downloader.fail(url(14), "connection refused");
+    startLevel(14);
+    advance(100);
+    ASSERT_TRUE(shown("retry_btn"));
+    tap("options");
+    advance(500);
+    tap("optionsPanel.closeOp");
+    advance(60'000);
+    EXPECT_EQ(root->timeCount(14), 0);
+    leave();
+    startLevel(3);
+    advance(5'000);
+    tap("cont_mc.escLevel3.exit_btn");
+    const auto& saved = fakes().store.flushed();
+    EXPECT_TRUE(saved.contains("timeCount3"));
+    EXPECT_FALSE(saved.contains("timeCount14"));
+    EXPECT_FALSE(saved.contains("gameScore14"));
 }
 
 TEST_F(Downloaded, LeavingARunningPackageStopsAndUnloadsIt) {

@@ -54,4 +54,46 @@ TEST(OffscreenStage, DrawsTheStageIntoAPictureWithoutADisplay) {
     EXPECT_LT(ink.right(), 120);
 }
 
+// A text far larger than its box (a big font in a narrow box: a letter or two a line, a texture many
+// times the stage's height) is drawn no larger than the box with a margin of its own size all round.
+// Handed whole to SDL, such a texture overflowed its software renderer's sums.
+TEST(OffscreenStage, ATextFarLargerThanItsBoxIsDrawnNearIt) {
+    constexpr const char* kTile = R"json({
+  "stage": { "width": 320, "height": 200, "frameRate": 24, "color": "#000000" },
+  "symbols": {
+    "Tile": { "look": { "shape": "rect", "color": "#000000", "width": 60, "height": 40,
+                        "caption": "Level 18 (locked)", "fontSize": 200 } }
+  }
+})json";
+    engine::SceneLibrary library;
+    engine::LoadResult r = engine::parseSceneFile("offscreen.json", kTile, library);
+    ASSERT_TRUE(r.ok()) << r.errors.front();
+    engine::Runtime runtime(library);
+    runtime.turn([&] {
+        auto tile = runtime.create("Tile", "tile");
+        tile->setPosition(130, 80);
+        runtime.stage().addChild(std::move(tile));
+    });
+    std::string error;
+    std::unique_ptr<platform::sdl::OffscreenStage> stage =
+        platform::sdl::OffscreenStage::open(library.stage(), error);
+    ASSERT_TRUE(stage) << error;
+    stage->draw(runtime);
+    const std::vector<std::uint8_t> png = stage->png(error);
+    window_test::Image image;
+    ASSERT_TRUE(window_test::decodePng(png, image, error)) << error;
+
+    const engine::Rect near{70, 40, 180, 120};  // the box, grown by its own size all round
+    int lit = 0, litFar = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * image.width + x) * 4;
+            if (image.rgba[i] + image.rgba[i + 1] + image.rgba[i + 2] == 0) continue;
+            ++lit;
+            if (!near.contains({x + 0.5, y + 0.5})) ++litFar;
+        }
+    EXPECT_GT(lit, 50) << "the text is still drawn";
+    EXPECT_EQ(litFar, 0) << "pixels lit far from the text's box";
+}
+
 }  // namespace

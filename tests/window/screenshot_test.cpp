@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "engine/scene.h"
+#include "platform/file_store.h"
+#include "platform/file_system.h"
 #include "tests/window/png_reader.h"
 
 extern char** environ;
@@ -205,6 +207,41 @@ TEST(Window, WithoutADisplaySaysSoInOneLineAndEnds) {
     EXPECT_NE(said.find("no display"), std::string::npos) << said;
     EXPECT_NE(said.find("xvfb-run"), std::string::npos) << "how to run it anyway: " << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+// One game per data folder: a second start while another game holds the folder says so in one line
+// and ends, leaving the folder as it found it, the other game's save in progress too.
+TEST(Window, ASecondGameOnTheSameDataFolderSaysItIsRunningAndEnds) {
+    TempDir tmp;
+    ASSERT_FALSE(tmp.path().empty());
+    const fs::path data = tmp.path() / "data";
+    fs::create_directory(data);
+    std::ofstream(data / "Corvane") << "selectCnt=15\n";
+    platform::PosixFileSystem files;
+    platform::FileStore first(data.string(), "Corvane", files, [](const std::string&) {});
+    ASSERT_FALSE(first.heldElsewhere());
+    std::ofstream(data / "Corvane.tmp-live") << "selectCnt=16\n";
+    auto folder = [&] {
+        std::map<std::string, std::string> contents;
+        for (const auto& entry : fs::directory_iterator(data))
+            contents[entry.path().filename().string()] = readText(entry.path());
+        return contents;
+    };
+    const auto before = folder();
+
+    const fs::path log = tmp.path() / "plumbrook.log";
+    const pid_t pid = spawn({PLUMBROOK_PROGRAM, "--windowed"},
+                            {{"SDL_AUDIODRIVER", "dummy"},
+                             {"XDG_RUNTIME_DIR", tmp.path().string()},
+                             {"LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS},
+                             {"PLUMBROOK_DATA_DIR", data.string()}},
+                            log, {"DISPLAY", "SDL_VIDEODRIVER"});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(waitFor(pid, 30s), 1);
+    const std::string said = readText(log);
+    EXPECT_NE(said.find("already running"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(folder(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/game.h"
+#include "app/scene_folder.h"
 #include "shell/settings.h"
 
 namespace levels::level04::test {
@@ -22,7 +23,7 @@ int markedLine(const std::string& file, const std::string& mark) {
 
 Level4Test::Level4Test() {
     std::vector<std::string> errors;
-    if (!app::loadScenes(app::sceneDirectory(), library_, errors)) {
+    if (!app::loadScenes(app::findSceneFolder().path, library_, errors)) {
         for (const std::string& e : errors) ADD_FAILURE() << e;
         return;
     }

@@ -54,6 +54,22 @@ TEST_F(Level13End, TheKnobLeadsToTheTotalsPageIn1400MsAndNoPressChangesAnything)
     EXPECT_EQ(root->currentLabel(), "scorepage");
 }
 
+// The door's run begun in the instant of the wall's entry, before the wall's start: its blocker stays up
+// to the level's end and a back press in its middle reaches nothing.
+TEST_F(Level13End, TheDoorsRunBegunAtTheWallsEntryKeepsItsBlocker) {
+    toTheDoor();
+    room().gotoView("bg1");
+    room().gotoView("s19");
+    ASSERT_TRUE(tap("hita7"));
+    use(13, "hitobj4");
+    for (engine::Millis t = 0; t < 1400; t += 100) {
+        EXPECT_TRUE(shown("stop_mc")) << t << " ms in";
+        EXPECT_FALSE(tap("backbtn")) << t << " ms in";
+        advance(100);
+    }
+    EXPECT_EQ(root->currentLabel(), "scorepage");
+}
+
 TEST_F(Level13End, TheOptionsPanelClosedAfterTheScoreStartsNoClock) {
     toTheDoor();
     use(13, "hitobj4");
