@@ -4,7 +4,7 @@ namespace levels::level10::test {
 
 std::vector<std::string> sceneFiles() {
     return {app::test::sceneFile("shell.json"), app::test::sceneFile("widgets.json"),
-            app::test::sceneFile("level10.json")};
+            app::test::sceneFile("furniture.json"), app::test::sceneFile("level10.json")};
 }
 
 Level10Test::Level10Test() { boot(sceneFiles(), {}, 7); }
