@@ -13,6 +13,7 @@ namespace app {
 namespace {
 
 constexpr const char* kShellSceneFile = "shell.json";
+constexpr const char* kLevelSceneFilePrefix = "level";
 
 }  // namespace
 
@@ -33,10 +34,13 @@ SceneFiles splitSceneFiles(std::vector<std::string> files, bool startingTheGame)
     const auto shell = std::find_if(files.begin(), files.end(), [](const std::string& f) {
         return std::filesystem::path(f).filename() == kShellSceneFile;
     });
-    if (!startingTheGame || shell == files.end()) return {std::move(files), {}};
-    SceneFiles split{{*shell}, {}};
+    if (!startingTheGame || shell == files.end()) return {std::move(files), {}, {}};
+    SceneFiles split{{*shell}, {}, {}};
     files.erase(shell);
-    split.rest = std::move(files);
+    for (std::string& file : files)
+        (std::filesystem::path(file).filename().string().starts_with(kLevelSceneFilePrefix) ? split.levels
+                                                                                            : split.rest)
+            .push_back(std::move(file));
     return split;
 }
 

@@ -103,6 +103,13 @@ class SceneLibrary {
     void setStage(StageSettings s) { stage_ = s; }
     // The templates of the files read so far, for the files read after them.
     SceneTemplates& templates() { return templates_; }
+    // An empty library for one more file read over this one: the same stage and templates.
+    SceneLibrary emptyOver() const {
+        SceneLibrary over;
+        over.stage_ = stage_;
+        over.templates_ = templates_;
+        return over;
+    }
 
     // Cross-checks after all files are in: every placed symbol exists (here or in one of `bases`), spans and
     // start frames are in range, label frames are in range.
