@@ -37,7 +37,9 @@ Outcome outcomeOf(HeadlessGame& game) {
 
 char letter(Outcome o) { return o == Outcome::InRoom ? 'r' : o == Outcome::Escaped ? 'e' : 'l'; }
 
-Outcome fromLetter(char c) { return c == 'e' ? Outcome::Escaped : c == 'l' ? Outcome::LeftRoom : Outcome::InRoom; }
+Outcome fromLetter(char c) {
+    return c == 'e' ? Outcome::Escaped : c == 'l' ? Outcome::LeftRoom : Outcome::InRoom;
+}
 
 bool play(player::Player& player, const std::string& line, std::string& failure) {
     player::Script parsed;
@@ -60,19 +62,21 @@ bool settle(HeadlessGame& game) {
     return outcomeOf(game) == Outcome::InRoom;
 }
 
-// A state as a child reports it: "state outcome progress", then the progress once the room has
+// A state as a child reports it: "state outcome progress busy|still", then the progress once the room has
 // settled ("-" when it never does). Settling is the last thing the child does: it changes the game.
 std::string record(HeadlessGame& game) {
-    std::string text = hex(roomState(game)) + " " + letter(outcomeOf(game)) + " " + hex(roomProgress(game));
-    return text + " " + (settle(game) ? hex(roomProgress(game)) : std::string("-"));
+    std::string text = hex(roomState(game)) + " " + letter(outcomeOf(game)) + " " + hex(roomProgress(game)) +
+                       (nextRoomEvent(game) ? " busy " : " still ");
+    return text + (settle(game) ? hex(roomProgress(game)) : std::string("-"));
 }
 
 bool parseRecord(const std::string& text, StateNode& node) {
     std::istringstream in(text);
-    std::string state, outcome, progress, settled;
-    if (!(in >> state >> outcome >> progress >> settled) || state.size() != 16 || outcome.size() != 1 ||
-        progress.size() != 16)
+    std::string state, outcome, progress, busy, settled;
+    if (!(in >> state >> outcome >> progress >> busy >> settled) || state.size() != 16 ||
+        outcome.size() != 1 || progress.size() != 16)
         return false;
+    node.busy = busy == "busy";
     node.state = std::stoull(state, nullptr, 16);
     node.outcome = fromLetter(outcome[0]);
     node.progress = std::stoull(progress, nullptr, 16);
@@ -109,7 +113,8 @@ std::string expand(HeadlessGame& game, player::Player& player, const std::vector
     std::string text;
     auto one = [&](const Move& move) {
         std::string result, error;
-        if (!inChild([&] { return afterMove(game, player, move); }, result, error)) result = "F " + error + "\n";
+        if (!inChild([&] { return afterMove(game, player, move); }, result, error))
+            result = "F " + error + "\n";
         text += "M " + move.line + "\n" + result;
         return result;
     };
@@ -160,7 +165,8 @@ bool reachRoot(HeadlessGame& game, player::Player& player, const ExploreRun& run
         }
         if (!rooted) {
             error = run.from + " never reaches " +
-                    (run.fromLine > 0 ? "line " + std::to_string(run.fromLine) : "level " + std::to_string(run.level));
+                    (run.fromLine > 0 ? "line " + std::to_string(run.fromLine)
+                                      : "level " + std::to_string(run.level));
             return false;
         }
     } else {
@@ -168,7 +174,8 @@ bool reachRoot(HeadlessGame& game, player::Player& player, const ExploreRun& run
         for (int steps = 0; !events.inTheLevel(game); ++steps) {
             auto line = events.findTheLevel(game, player);
             if (!line || steps == 200) {
-                error = "no way to level " + std::to_string(run.level) + " from the screen \"" + game.screen() + "\"";
+                error = "no way to level " + std::to_string(run.level) + " from the screen \"" +
+                        game.screen() + "\"";
                 return false;
             }
             if (!play(player, *line, failure)) {
@@ -196,7 +203,8 @@ bool reachRoot(HeadlessGame& game, player::Player& player, const ExploreRun& run
 }
 
 // The states the walkthrough's own road passes after the root: it reaches the escape from each.
-KnownRoad walkthroughRoad(HeadlessGame& game, player::Player& player, const Prefix& prefix, std::string& error) {
+KnownRoad walkthroughRoad(HeadlessGame& game, player::Player& player, const Prefix& prefix,
+                          std::string& error) {
     KnownRoad known;
     if (prefix.remainder.empty()) return known;
     std::string text;
@@ -205,7 +213,8 @@ KnownRoad walkthroughRoad(HeadlessGame& game, player::Player& player, const Pref
             std::string out;
             for (const player::Command& c : prefix.remainder) {
                 std::string failure;
-                if (!player.execute(c, failure)) return "!the walkthrough fails at line " + std::to_string(c.line) + ": " + failure;
+                if (!player.execute(c, failure))
+                    return "!the walkthrough fails at line " + std::to_string(c.line) + ": " + failure;
                 if (outcomeOf(game) != Outcome::InRoom) break;
                 std::string text, why;
                 if (!inChild([&] { return record(game); }, text, why)) return "!" + why;
@@ -229,12 +238,13 @@ std::string levelName(int level) { return soak::runName(level); }
 // Writes the road to the node as a script; gives its path.
 std::string writeRoad(const ExploreRun& run, const Prefix& prefix, const StateGraph& graph, int node,
                       const std::string& kind, int number, const std::string& extra = {}) {
-    const std::filesystem::path file = std::filesystem::path(run.replays) /
-                                       ("explore-" + levelName(run.level) + "-" + kind + "-" + std::to_string(number) + ".play");
+    const std::filesystem::path file =
+        std::filesystem::path(run.replays) /
+        ("explore-" + levelName(run.level) + "-" + kind + "-" + std::to_string(number) + ".play");
     std::ofstream out(file);
-    out << "# The explorer's road to a " << kind << " of " << levelName(run.level) << " (from " << prefix.where
-        << ", game seed " << run.seed << "), replayed by\n#   plumbrook-play --seed " << run.seed << " " << file.string()
-        << "\n# The road to the root:\n";
+    out << "# The explorer's road to a " << kind << " of " << levelName(run.level) << " (from "
+        << prefix.where << ", game seed " << run.seed << "), replayed by\n#   plumbrook-play --seed "
+        << run.seed << " " << file.string() << "\n# The road to the root:\n";
     for (const std::string& line : prefix.lines) out << line << "\n";
     out << "# The explorer's moves:\n";
     for (const std::string& line : graph.road(node)) out << line << "\n";
@@ -252,7 +262,9 @@ std::string roadText(const StateGraph& graph, int node) {
 
 bool explore(const ExploreSetup& setup, const ExploreRun& run, std::ostream& out) {
     const auto began = std::chrono::steady_clock::now();
-    auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(); };
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    };
     const std::string name = "explore " + levelName(run.level);
 
     HeadlessGame game(setup.library, run.seed, setup.settings, setup.game);
@@ -368,15 +380,22 @@ bool explore(const ExploreSetup& setup, const ExploreRun& run, std::ostream& out
             << (set.empty() ? "" : " (" + meaning + ")") << "\n";
         for (std::size_t k = 0; k < first.size() && k < kShown; ++k) {
             const std::string file = writeRoad(run, prefix, graph, first[k], kind, static_cast<int>(k + 1));
-            out << "  " << kind << " " << k + 1 << ": " << roadText(graph, first[k]) << "\n    road: " << file << "\n";
+            out << "  " << kind << " " << k + 1 << ": " << roadText(graph, first[k]) << "\n    road: " << file
+                << "\n";
         }
         if (first.size() > kShown) out << "  ... and " << first.size() - kShown << " more\n";
     };
     list(verdicts.deadEnds, "dead end", "every state they reach was explored and none is the escape");
     if (!finished)
-        list(verdicts.suspects, "suspect",
-             "no explored road to the escape or the walkthrough's road, with every state within " +
-                 std::to_string(kSuspectReach) + " moves explored");
+        list(
+            verdicts.suspects, "suspect",
+            "no explored road to the escape or the walkthrough's road, with every state within " +
+                std::to_string(kSuspectReach) +
+                " moves explored, entered by a move made while the room had something scheduled that changes "
+                "how it settles");
+    if (!finished)
+        out << "  off the walkthrough's road, not judged: " << verdicts.offTheRoad
+            << " state(s) with no explored road out entered otherwise (the room's steps in another order)\n";
     return verdicts.deadEnds.empty() && faults.empty();
 }
 

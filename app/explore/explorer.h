@@ -21,9 +21,9 @@ struct ExploreRun {
     std::string from{};
     int fromLine = 0;
     std::uint64_t seed = 1;
-    double seconds = 60;  // stops the search, which then reports what it has; 0: no limit
-    long states = 0;      // the most states explored; 0: no limit
-    int jobs = 1;         // states expanded side by side; the result is the same for any number
+    double seconds = 60;        // stops the search, which then reports what it has; 0: no limit
+    long states = 0;            // the most states explored; 0: no limit
+    int jobs = 1;               // states expanded side by side; the result is the same for any number
     std::string replays = ".";  // where the roads to what the search found are written
 };
 

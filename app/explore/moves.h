@@ -24,6 +24,7 @@ std::vector<Move> movesFrom(HeadlessGame& game, const player::Player& player);
 // pointer moves on the whole stage while the pointer is down), gives the drags a player could make:
 // to the centre of each other shown clip of the clip that listens. The press is released in the same
 // place, so what it did is the move's own effect.
-std::vector<std::string> pressAndFindDrags(HeadlessGame& game, const player::Player& player, engine::Clip& clip);
+std::vector<std::string> pressAndFindDrags(HeadlessGame& game, const player::Player& player,
+                                           engine::Clip& clip);
 
 }  // namespace app::explore

@@ -128,9 +128,9 @@ std::uint64_t roomState(HeadlessGame& game) {
             if (auto it = index.find(owner); it != index.end())
                 timers.emplace_back(due, seq, it->second, interval, &kind);
         });
-    std::sort(timers.begin(), timers.end(),
-              [](const auto& a, const auto& b) { return std::tie(std::get<0>(a), std::get<1>(a)) <
-                                                        std::tie(std::get<0>(b), std::get<1>(b)); });
+    std::sort(timers.begin(), timers.end(), [](const auto& a, const auto& b) {
+        return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+    });
     d.add(static_cast<int>(timers.size()));
     for (const auto& [due, seq, owner, interval, kind] : timers) {
         d.add(static_cast<long long>(due - now));

@@ -80,13 +80,27 @@ Verdicts judge(const StateGraph& graph, const KnownRoad& known, bool finished) {
     Verdicts v;
     v.leadsOut = reaching(graph, out);
     const std::vector<bool> meetsTheUnexplored = reaching(graph, open);
+    auto node = [&](int i) -> const StateNode& { return graph.nodes[static_cast<std::size_t>(i)]; };
+    // Where the road to a state without a road out left the states that have one, and whether that move
+    // was made in the middle of something that then ended otherwise.
+    auto interrupted = [&](int i) {
+        while (node(i).parent >= 0 && !v.leadsOut[static_cast<std::size_t>(node(i).parent)])
+            i = node(i).parent;
+        const int p = node(i).parent;
+        return p >= 0 && node(p).busy &&
+               (node(i).settles != node(p).settles || node(i).settledProgress != node(p).settledProgress);
+    };
     for (std::size_t i = 0; i < n; ++i) {
         const StateNode& s = graph.nodes[i];
         if (!s.expanded || v.leadsOut[i]) continue;
-        if (!meetsTheUnexplored[i])
+        if (!meetsTheUnexplored[i]) {
             v.deadEnds.push_back(static_cast<int>(i));
-        else if (!finished && lookedAround(graph, static_cast<int>(i), kSuspectReach))
-            v.suspects.push_back(static_cast<int>(i));
+        } else if (!finished && lookedAround(graph, static_cast<int>(i), kSuspectReach)) {
+            if (interrupted(static_cast<int>(i)))
+                v.suspects.push_back(static_cast<int>(i));
+            else
+                ++v.offTheRoad;
+        }
     }
     return v;
 }

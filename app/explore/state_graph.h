@@ -20,6 +20,7 @@ struct StateNode {
     int depth = 0;
     Outcome outcome = Outcome::InRoom;
     std::uint64_t progress = 0;         // roomProgress()
+    bool busy = false;                  // the room has something scheduled at this moment
     bool settles = false;               // what the room scheduled runs out if the player waits
     std::uint64_t settledProgress = 0;  // the progress then
     bool expanded = false;
@@ -45,8 +46,14 @@ struct Verdicts {
     // explored: the room is lost there, whether or not the search finished.
     std::vector<int> deadEnds;
     // Explored states with no explored road out, whose every state within kSuspectReach moves was
-    // explored (only when the search stopped at a limit, as then nothing is proven).
+    // explored, entered by a move made while the room was busy that changes what the room settles to
+    // (a press in the middle of a sequence that loses its end): only when the search stopped at a
+    // limit, as then nothing is proven.
     std::vector<int> suspects;
+    // The other explored states with no explored road out and their surroundings explored: mostly the
+    // room's steps taken in another order than the walkthrough's, whose road out is longer than the
+    // search looked.
+    std::size_t offTheRoad = 0;
 };
 
 // Where a walkthrough's road passes, from where it reaches the escape: its states, and the progress

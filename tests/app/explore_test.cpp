@@ -48,14 +48,30 @@ TEST(ExploreVerdicts, DeadEndsAreStatesWhoseEveryRoadWasExploredWithoutTheEscape
         std::vector<int> suspects;
     };
     const std::vector<Case> cases = {
-        {"a branch that cannot come back", graphOf(5, {{0, 1}, {1, 2}, {0, 3}, {3, 4}, {4, 3}}, {}, {2}), true,
-         {3, 4}, {3}, {}},
-        {"a way back to the road saves a state", graphOf(4, {{0, 1}, {1, 2}, {0, 3}, {3, 0}}, {}, {2}), true, {}, {},
+        {"a branch that cannot come back",
+         graphOf(5, {{0, 1}, {1, 2}, {0, 3}, {3, 4}, {4, 3}}, {}, {2}),
+         true,
+         {3, 4},
+         {3},
+         {}},
+        {"a way back to the road saves a state",
+         graphOf(4, {{0, 1}, {1, 2}, {0, 3}, {3, 0}}, {}, {2}),
+         true,
+         {},
+         {},
          {}},
         {"cut short, a closed branch is still a dead end",
-         graphOf(5, {{0, 1}, {1, 2}, {0, 3}, {3, 3}, {0, 4}}, {2, 4}), false, {3}, {3}, {}},
+         graphOf(5, {{0, 1}, {1, 2}, {0, 3}, {3, 3}, {0, 4}}, {2, 4}),
+         false,
+         {3},
+         {3},
+         {}},
         {"cut short, a state next to the unexplored is neither",
-         graphOf(4, {{0, 1}, {1, 2}, {0, 3}}, {2, 3}), false, {}, {}, {}},
+         graphOf(4, {{0, 1}, {1, 2}, {0, 3}}, {2, 3}),
+         false,
+         {},
+         {},
+         {}},
     };
     for (const Case& c : cases) {
         const Verdicts v = judge(c.graph, KnownRoad{}, c.finished);
@@ -65,21 +81,44 @@ TEST(ExploreVerdicts, DeadEndsAreStatesWhoseEveryRoadWasExploredWithoutTheEscape
     }
 }
 
-TEST(ExploreVerdicts, SuspectsNeedTheirSurroundingsExploredAndNoRoadToAKnownState) {
-    // 0 -> 1 -> 2 -> 3 -> 4 (unexplored); 0 -> 5 -> 6 -> 7 -> 8 (unexplored); 6 settles as the
-    // walkthrough does.
-    StateGraph g = graphOf(9, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {0, 5}, {5, 6}, {6, 7}, {7, 8}}, {4, 8});
-    g.nodes[6].settles = true;
-    g.nodes[6].settledProgress = 42;
+TEST(ExploreVerdicts, SuspectsAreEnteredInTheMiddleOfASequenceThatThenEndsOtherwise) {
+    // 0 -> 1 -> 2 -> 3 -> 4 (unexplored); 0 -> 5 -> 6 -> 7 -> 8 (unexplored). 6 settles as the
+    // walkthrough does, so 5 and 0 lead out; 0 is in the middle of a sequence.
+    auto build = [](bool busy, std::uint64_t zeroSettlesTo) {
+        StateGraph g = graphOf(9, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {0, 5}, {5, 6}, {6, 7}, {7, 8}}, {4, 8});
+        for (StateNode& s : g.nodes) s.settles = true;
+        g.nodes[0].busy = busy;
+        g.nodes[6].settledProgress = 42;
+        g.nodes[0].settledProgress = zeroSettlesTo;
+        g.nodes[1].settledProgress = 7;
+        return g;
+    };
     KnownRoad known;
     known.progress.insert(42);
-    const Verdicts v = judge(g, known, false);
-    EXPECT_TRUE(v.deadEnds.empty());
-    // 1 has every state within two moves explored and no road out; 2, 3 and 7 have an unexplored one.
-    EXPECT_EQ(v.suspects, (std::vector<int>{1}));
-    EXPECT_TRUE(v.leadsOut[0] && v.leadsOut[5] && v.leadsOut[6]);
-    EXPECT_FALSE(v.leadsOut[1] || v.leadsOut[7]);
-    EXPECT_TRUE(judge(g, known, true).suspects.empty()) << "a finished search has no suspects";
+    struct Case {
+        const char* what;
+        bool busy;
+        std::uint64_t zeroSettlesTo;
+        std::vector<int> suspects;
+        std::size_t offTheRoad;
+    };
+    // Only 1 has no road out and every state within two moves explored (2, 3 and 7 have an
+    // unexplored one).
+    const std::vector<Case> cases = {
+        {"a move in a sequence that loses its end", true, 42, {1}, 0},
+        {"a move in a sequence that ends as it would have", true, 7, {}, 1},
+        {"a move on a still room (another order of steps)", false, 42, {}, 1},
+    };
+    for (const Case& c : cases) {
+        const StateGraph g = build(c.busy, c.zeroSettlesTo);
+        const Verdicts v = judge(g, known, false);
+        EXPECT_TRUE(v.deadEnds.empty()) << c.what;
+        EXPECT_EQ(v.suspects, c.suspects) << c.what;
+        EXPECT_EQ(v.offTheRoad, c.offTheRoad) << c.what;
+        EXPECT_TRUE(v.leadsOut[0] && v.leadsOut[5] && v.leadsOut[6]) << c.what;
+        EXPECT_FALSE(v.leadsOut[1] || v.leadsOut[7]) << c.what;
+        EXPECT_TRUE(judge(g, known, true).suspects.empty()) << "a finished search has no suspects";
+    }
 }
 
 TEST(ExploreRoads, TheRoadToAStateIsTheMovesFromTheRoot) {
