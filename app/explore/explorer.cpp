@@ -82,12 +82,30 @@ bool parseRecord(const std::string& text, StateNode& node) {
     node.progress = std::stoull(progress, nullptr, 16);
     node.settles = settled != "-";
     if (node.settles) node.settledProgress = std::stoull(settled, nullptr, 16);
+    std::string calm;
+    node.calmSettles = (in >> calm) && calm.size() == 16;
+    if (node.calmSettles) node.calmProgress = std::stoull(calm, nullptr, 16);
     return true;
 }
 
 // What one move's child writes: "S " and the record, then "D line" for each drag its press starts; or
 // "F what failed".
 std::string afterMove(HeadlessGame& game, player::Player& player, const Move& move) {
+    // The same move made once the room has settled, for comparison: "-" when it then settles
+    // nowhere or cannot be made.
+    std::string calm = "-";
+    if (nextRoomEvent(game)) {
+        std::string text, error;
+        if (inChild(
+                [&] {
+                    std::string failure;
+                    if (!settle(game) || !play(player, move.line, failure) || !settle(game))
+                        return std::string("-");
+                    return hex(roomProgress(game));
+                },
+                text, error))
+            calm = text;
+    }
     std::string failure;
     std::vector<std::string> drags;
     if (move.press) {  // the drags first: the record lets time run
@@ -101,7 +119,7 @@ std::string afterMove(HeadlessGame& game, player::Player& player, const Move& mo
     if (!failure.empty()) return "F " + failure + "\n";
     std::string text;
     for (const std::string& d : drags) text += "D " + d + "\n";
-    return text + "S " + record(game) + "\n";
+    return text + "S " + record(game) + " " + calm + "\n";
 }
 
 // What a state's child writes: "M line" and its result for every move from the state.
@@ -387,12 +405,12 @@ bool explore(const ExploreSetup& setup, const ExploreRun& run, std::ostream& out
     };
     list(verdicts.deadEnds, "dead end", "every state they reach was explored and none is the escape");
     if (!finished)
-        list(
-            verdicts.suspects, "suspect",
-            "no explored road to the escape or the walkthrough's road, with every state within " +
-                std::to_string(kSuspectReach) +
-                " moves explored, entered by a move made while the room had something scheduled that changes "
-                "how it settles");
+        list(verdicts.suspects, "suspect",
+             "no explored road to the escape or the walkthrough's road, with every state within " +
+                 std::to_string(kSuspectReach) +
+                 " moves explored, entered by a move made while the room had something scheduled after which "
+                 "it settles "
+                 "otherwise than after the same move made once it is still");
     if (!finished)
         out << "  off the walkthrough's road, not judged: " << verdicts.offTheRoad
             << " state(s) with no explored road out entered otherwise (the room's steps in another order)\n";

@@ -88,7 +88,7 @@ Verdicts judge(const StateGraph& graph, const KnownRoad& known, bool finished) {
             i = node(i).parent;
         const int p = node(i).parent;
         return p >= 0 && node(p).busy &&
-               (node(i).settles != node(p).settles || node(i).settledProgress != node(p).settledProgress);
+               (node(i).settles != node(i).calmSettles || node(i).settledProgress != node(i).calmProgress);
     };
     for (std::size_t i = 0; i < n; ++i) {
         const StateNode& s = graph.nodes[i];

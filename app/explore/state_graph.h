@@ -23,6 +23,10 @@ struct StateNode {
     bool busy = false;                  // the room has something scheduled at this moment
     bool settles = false;               // what the room scheduled runs out if the player waits
     std::uint64_t settledProgress = 0;  // the progress then
+    // Entered while the room was busy: whether the same move made once the parent had settled lets the
+    // room settle too, and to what progress.
+    bool calmSettles = false;
+    std::uint64_t calmProgress = 0;
     bool expanded = false;
     std::vector<int> next;  // every move's state, once expanded
 };
@@ -46,8 +50,9 @@ struct Verdicts {
     // explored: the room is lost there, whether or not the search finished.
     std::vector<int> deadEnds;
     // Explored states with no explored road out, whose every state within kSuspectReach moves was
-    // explored, entered by a move made while the room was busy that changes what the room settles to
-    // (a press in the middle of a sequence that loses its end): only when the search stopped at a
+    // explored, entered by a move made while the room was busy after which the room settles otherwise
+    // than after the same move made once it is still (a press in the middle of a sequence that loses
+    // its end): only when the search stopped at a
     // limit, as then nothing is proven.
     std::vector<int> suspects;
     // The other explored states with no explored road out and their surroundings explored: mostly the

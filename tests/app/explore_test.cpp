@@ -84,13 +84,14 @@ TEST(ExploreVerdicts, DeadEndsAreStatesWhoseEveryRoadWasExploredWithoutTheEscape
 TEST(ExploreVerdicts, SuspectsAreEnteredInTheMiddleOfASequenceThatThenEndsOtherwise) {
     // 0 -> 1 -> 2 -> 3 -> 4 (unexplored); 0 -> 5 -> 6 -> 7 -> 8 (unexplored). 6 settles as the
     // walkthrough does, so 5 and 0 lead out; 0 is in the middle of a sequence.
-    auto build = [](bool busy, std::uint64_t zeroSettlesTo) {
+    auto build = [](bool busy, std::uint64_t calmly) {
         StateGraph g = graphOf(9, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {0, 5}, {5, 6}, {6, 7}, {7, 8}}, {4, 8});
         for (StateNode& s : g.nodes) s.settles = true;
         g.nodes[0].busy = busy;
         g.nodes[6].settledProgress = 42;
-        g.nodes[0].settledProgress = zeroSettlesTo;
         g.nodes[1].settledProgress = 7;
+        g.nodes[1].calmSettles = true;
+        g.nodes[1].calmProgress = calmly;  // what the same move gives once 0 has settled
         return g;
     };
     KnownRoad known;
@@ -98,7 +99,7 @@ TEST(ExploreVerdicts, SuspectsAreEnteredInTheMiddleOfASequenceThatThenEndsOtherw
     struct Case {
         const char* what;
         bool busy;
-        std::uint64_t zeroSettlesTo;
+        std::uint64_t calmly;
         std::vector<int> suspects;
         std::size_t offTheRoad;
     };
@@ -107,10 +108,10 @@ TEST(ExploreVerdicts, SuspectsAreEnteredInTheMiddleOfASequenceThatThenEndsOtherw
     const std::vector<Case> cases = {
         {"a move in a sequence that loses its end", true, 42, {1}, 0},
         {"a move in a sequence that ends as it would have", true, 7, {}, 1},
-        {"a move on a still room (another order of steps)", false, 42, {}, 1},
+        {"a move on a still room (another order of steps)", false, 7, {}, 1},
     };
     for (const Case& c : cases) {
-        const StateGraph g = build(c.busy, c.zeroSettlesTo);
+        const StateGraph g = build(c.busy, c.calmly);
         const Verdicts v = judge(g, known, false);
         EXPECT_TRUE(v.deadEnds.empty()) << c.what;
         EXPECT_EQ(v.suspects, c.suspects) << c.what;
