@@ -115,6 +115,14 @@ class Runtime {
             if (l.owner) fn(static_cast<const Clip*>(l.owner));
     }
 
+    // Calls fn(type, owner) for every stage listener (owner null for the stage's own).
+    template <class F>
+    void forEachStageListener(F&& fn) const {
+        for (const StageListener& l : stageListeners_) fn(l.type, static_cast<const Clip*>(l.owner));
+    }
+    // When the next display tick falls.
+    Millis nextTickTime() const { return nextTick_; }
+
     // Runs `fn` as one turn: clips removed during it are destroyed once it returns.
     template <class F>
     void turn(F&& fn) {

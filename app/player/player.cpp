@@ -96,6 +96,20 @@ bool Player::reachable(const Clip& clip) const {
     return onStageArea(p, runtime_->stageSettings()) && isWithin(runtime_->hitTest(p), clip);
 }
 
+std::vector<Clip*> Player::pressable(Clip& top) const {
+    using engine::Event;
+    std::vector<Clip*> found;
+    std::function<void(Clip&)> walk = [&](Clip& c) {
+        if (!c.visible) return;
+        const bool reacts =
+            c.hasHandlers(Event::Down) || c.hasHandlers(Event::Click) || c.hasHandlers(Event::Up);
+        if (&c != &runtime_->stage() && c.mouseEnabled && reacts && reachable(c)) found.push_back(&c);
+        for (const auto& child : c.children()) walk(*child);
+    };
+    walk(top);
+    return found;
+}
+
 bool Player::tapClip(Clip& clip, std::string& failure) {
     Point p = pressPoint(clip);
     std::ostringstream where;

@@ -57,6 +57,9 @@ class Player {
     // Where a tap on the clip presses, and whether a press there reaches it.
     engine::Point pressPoint(const engine::Clip& clip) const;
     bool reachable(const engine::Clip& clip) const;
+    // Every clip under `top` (itself included) a player could press now, in tree order: shown, taking
+    // part in hit testing, with a press handler of its own, and hit by a press at its press point.
+    std::vector<engine::Clip*> pressable(engine::Clip& top) const;
     std::string dump() const;
 
     // Disturbed play: in the middle of every wait (of a display frame or more) the player presses the
