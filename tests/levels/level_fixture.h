@@ -36,6 +36,9 @@ class LevelTest : public room::test::RoomTest {
     // Selects an item and lets its panel slide in; presses a close button and lets the panel slide out.
     void openPanel(int item);
     void closePanel(const std::string& close);
+    // For the next `ms` ms, looked at every 100 ms: the room's blocker is shown and a press on its back
+    // button reaches nothing; `what` names the run in a failure.
+    void expectBlockedFor(engine::Millis ms, const std::string& what = "");
 
     // --- what the road would have brought ---------------------------------------------------------
     // As if the things had been picked up, in this order.
