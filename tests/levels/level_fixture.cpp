@@ -110,6 +110,15 @@ void LevelTest::expectBlockedFor(engine::Millis ms, const std::string& what) {
     }
 }
 
+void LevelTest::expectRunEndedIn(const char* view) {
+    if (!view) {
+        EXPECT_EQ(root->currentLabel(), "escapepage");
+        return;
+    }
+    EXPECT_FALSE(shown(std::string(room().generation().blocker)));
+    EXPECT_EQ(this->view(), view);
+}
+
 void LevelTest::closePanel(const std::string& close) {
     ASSERT_TRUE(tap(close)) << close;
     advance(kPanelSlide);

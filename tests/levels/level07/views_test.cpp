@@ -148,12 +148,7 @@ TEST_P(Level7RunFromTheWall, KeepsItsBlockerToItsEnd) {
     for (const std::string& t : r.way) ASSERT_TRUE(tap(t)) << t;
     use(r.item, r.target);
     expectBlockedFor(r.blocked);
-    if (r.endView) {
-        EXPECT_FALSE(shown("stop_mc"));
-        EXPECT_EQ(view(), r.endView);
-    } else {
-        EXPECT_EQ(root->currentLabel(), "escapepage");
-    }
+    expectRunEndedIn(r.endView);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -106,12 +106,7 @@ TEST_F(Level12Navigation, TheWallsStartLeavesTheBlockerOfARunBegunAtItsEntry) {
         else
             ASSERT_TRUE(tap(r.target));
         expectBlockedFor(r.blocked);
-        if (r.endView) {
-            EXPECT_FALSE(shown("stop_mc"));
-            EXPECT_EQ(view(), r.endView);
-        } else {
-            EXPECT_EQ(root->currentLabel(), "escapepage");
-        }
+        expectRunEndedIn(r.endView);
     }
 }
 

@@ -149,8 +149,7 @@ TEST_P(Level13RunFromTheWall, KeepsItsBlockerToItsEnd) {
     visit(r.label, 0);
     use(r.item, r.target);
     expectBlockedFor(r.blocked);
-    EXPECT_FALSE(shown("stop_mc"));
-    EXPECT_EQ(view(), r.label);
+    expectRunEndedIn(r.label);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtTheWallsEntry, Level13RunFromTheWall,
