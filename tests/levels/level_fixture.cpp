@@ -100,6 +100,24 @@ void LevelTest::openPanel(int item) {
     advance(kPanelSlide);
 }
 
+void LevelTest::expectBlockedFor(engine::Millis ms, const std::string& what) {
+    const room::Generation& g = room().generation();
+    for (engine::Millis t = 0; t < ms; t += 100) {
+        EXPECT_TRUE(shown(std::string(g.blocker))) << what << " " << t << " ms in";
+        EXPECT_FALSE(tap(std::string(g.backButton))) << what << " " << t << " ms in";
+        advance(100);
+    }
+}
+
+void LevelTest::expectRunEndedIn(const char* view) {
+    if (!view) {
+        EXPECT_EQ(root->currentLabel(), "escapepage");
+        return;
+    }
+    EXPECT_FALSE(shown(std::string(room().generation().blocker)));
+    EXPECT_EQ(this->view(), view);
+}
+
 void LevelTest::closePanel(const std::string& close) {
     ASSERT_TRUE(tap(close)) << close;
     advance(kPanelSlide);

@@ -5,17 +5,7 @@
 namespace levels::level06::test {
 namespace {
 
-class Level6ChainsTest : public Level6Test {
-  protected:
-    // Every 100 ms until `ms` have passed: the blocker is up and a back press does not reach the button.
-    void expectBlockedFor(engine::Millis ms, const std::string& what) {
-        for (engine::Millis t = 0; t < ms; t += 100) {
-            EXPECT_TRUE(shown("stop_mc")) << what << ", " << t << " ms in";
-            EXPECT_FALSE(tap("back_btn")) << what << ", " << t << " ms in";
-            advance(100);
-        }
-    }
-};
+using Level6ChainsTest = Level6Test;
 
 // The robot's and the hen's runs begun once the wall's start has run, and in the instant of the wall's
 // entry, before its start: the start leaves their blocker up.

@@ -23,11 +23,7 @@ TEST_F(Level8ItemsTest, TheMachinesRunBegunAtTheWallsEntryKeepsItsBlocker) {
     ASSERT_TRUE(tap("hit3"));
     use(1, "hitstobj1");
     ASSERT_TRUE(tap("mat.vv"));
-    for (engine::Millis t = 0; t < 1500; t += 100) {
-        EXPECT_TRUE(shown("stop_mc")) << t << " ms in";
-        EXPECT_FALSE(tap("back_btn")) << t << " ms in";
-        advance(100);
-    }
+    expectBlockedFor(1500);
     EXPECT_EQ(frame("mat.mac"), 7);
     EXPECT_FALSE(shown("stop_mc"));
     EXPECT_EQ(view(), "zoom4");

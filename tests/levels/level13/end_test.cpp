@@ -62,11 +62,7 @@ TEST_F(Level13End, TheDoorsRunBegunAtTheWallsEntryKeepsItsBlocker) {
     room().gotoView("s19");
     ASSERT_TRUE(tap("hita7"));
     use(13, "hitobj4");
-    for (engine::Millis t = 0; t < 1400; t += 100) {
-        EXPECT_TRUE(shown("stop_mc")) << t << " ms in";
-        EXPECT_FALSE(tap("backbtn")) << t << " ms in";
-        advance(100);
-    }
+    expectBlockedFor(1400);
     EXPECT_EQ(root->currentLabel(), "scorepage");
 }
 
