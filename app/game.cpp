@@ -1,7 +1,6 @@
 #include "app/game.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 #include "levels/levels.h"
@@ -14,6 +13,7 @@ namespace app {
 namespace {
 
 constexpr const char* kShellSceneFile = "shell.json";
+constexpr const char* kLevelSceneFilePrefix = "level";
 
 }  // namespace
 
@@ -21,11 +21,6 @@ void registerGame(engine::SymbolRegistry& registry, shell::Services& services,
                   const shell::Settings& settings) {
     shell::registerShell(registry, services, settings);
     levels::registerLevels(registry);
-}
-
-std::string sceneDirectory() {
-    if (const char* dir = std::getenv("PLUMBROOK_SCENES"); dir && *dir) return dir;
-    return PLUMBROOK_SCENE_DIR;
 }
 
 bool loadScenes(const std::string& directory, engine::SceneLibrary& library,
@@ -39,10 +34,13 @@ SceneFiles splitSceneFiles(std::vector<std::string> files, bool startingTheGame)
     const auto shell = std::find_if(files.begin(), files.end(), [](const std::string& f) {
         return std::filesystem::path(f).filename() == kShellSceneFile;
     });
-    if (!startingTheGame || shell == files.end()) return {std::move(files), {}};
-    SceneFiles split{{*shell}, {}};
+    if (!startingTheGame || shell == files.end()) return {std::move(files), {}, {}};
+    SceneFiles split{{*shell}, {}, {}};
     files.erase(shell);
-    split.rest = std::move(files);
+    for (std::string& file : files)
+        (std::filesystem::path(file).filename().string().starts_with(kLevelSceneFilePrefix) ? split.levels
+                                                                                            : split.rest)
+            .push_back(std::move(file));
     return split;
 }
 
@@ -58,8 +56,8 @@ std::vector<std::string> checkGameNeeds(const engine::SceneLibrary& library) {
     for (const room::LevelEntry& level : levels::builtInLevels()) {
         const std::vector<room::NamedProp> clips =
             level.clips ? level.clips() : std::vector<room::NamedProp>{};
-        for (std::string& p : room::checkNames(*level.generation, level.declaration(), level.symbol, clips,
-                                               library, levels::widgetNamesOf(level.symbol)))
+        for (std::string& p : room::checkNames(*level.generation, level.declaration(), level.symbol(), clips,
+                                               library, levels::widgetNamesOf(level.number)))
             problems.push_back(std::move(p));
     }
     return problems;

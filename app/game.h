@@ -15,19 +15,19 @@ namespace app {
 void registerGame(engine::SymbolRegistry& registry, shell::Services& services,
                   const shell::Settings& settings);
 
-// The folder of the scene files: $PLUMBROOK_SCENES when set, else the one the build was made with.
-std::string sceneDirectory();
-
 // Loads every scene file; false with every problem in `errors`.
 bool loadScenes(const std::string& directory, engine::SceneLibrary& library,
                 std::vector<std::string>& errors);
 
-// The window's scene files in two steps: `first`, all the loading screen needs (the shell's own file,
-// which holds the stage and every symbol the shell shows), and `rest`, read once the loading screen is
-// on the screen. A start on another root, or a folder without the shell's file, reads all first.
+// The window's scene files in three parts: `first`, all the loading screen needs (the shell's own file,
+// which holds the stage and every symbol the shell shows); `rest`, read once the loading screen is on
+// the screen; and `levels` (the files named level*), checked then but read only when the game first
+// needs one of their symbols (LevelScenes). A start on another root, or a folder without the shell's
+// file, reads all first.
 struct SceneFiles {
     std::vector<std::string> first;
     std::vector<std::string> rest;
+    std::vector<std::string> levels;
 };
 SceneFiles splitSceneFiles(std::vector<std::string> files, bool startingTheGame);
 // Loads more scene files into the library and checks the whole library again; false with every

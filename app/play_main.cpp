@@ -10,11 +10,18 @@
 //       with a package, the downloaded level 14 when no level is given); a fault leaves a replay script
 //       in DIR. Exit 77 when the level asked for is not built into this game. --from plays a
 //       walkthrough up to LINE (or a line the seed picks) first, so random play meets late states.
+//   plumbrook-play --explore LEVEL [--seconds S] [--states N] [--jobs J] [--seed N] [--replays DIR]
+//                  [--from FILE.play[:LINE]]
+//       searches every state of the room that the player's moves reach, breadth first, from the room's
+//       start (or from the walkthrough's LINE, or with no LINE from its room's start, its later lines
+//       then telling states known to lead out) until none is left or a limit stops it; exit 1 on a
+//       dead end or a fault, with the road to each written to DIR (docs/explore.md).
 //   plumbrook-play [--scenes DIR] --check-scenes
 //       loads every scene file and reports every error, every caption or text colour that does not read
 //       on its fill and every child in its parent's caption band.
 // --package serves that level package for levels 14 to 18 and loads it for real.
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -23,9 +30,11 @@
 #include <string>
 #include <vector>
 
+#include "app/explore/explorer.h"
 #include "app/game.h"
 #include "app/headless_game.h"
 #include "app/player/player.h"
+#include "app/scene_folder.h"
 #include "app/shots.h"
 #include "app/soak/monkey.h"
 #include "engine/names.h"
@@ -40,7 +49,7 @@ constexpr int kLastBuiltIn = shell::kFirstDownloadedLevel - 1;
 
 struct Options {
     std::string script;
-    std::string scenes = app::sceneDirectory();
+    std::string scenes;  // empty: looked for where the game keeps it
     std::string package;
     std::string replays = ".";
     std::string shots;
@@ -49,6 +58,10 @@ struct Options {
     int level = -1;    // -1: every one; 0: the shell screens
     std::string from;  // --from FILE.play[:LINE]
     int fromLine = 0;
+    int explore = 0;  // the level to explore
+    double seconds = 60;
+    long states = 0;
+    int jobs = 1;
     bool checkScenes = false;
     bool disturb = false;
 };
@@ -58,6 +71,8 @@ int usage(const std::string& why) {
               << "usage: plumbrook-play [--seed N] [--scenes DIR] [--package FILE] [--disturb] [--shots DIR] "
                  "FILE.play\n"
               << "       plumbrook-play --monkey N [--seed N] [--level shell|1..14] [--package FILE] "
+                 "[--replays DIR] [--from FILE.play[:LINE]]\n"
+              << "       plumbrook-play --explore 1..13 [--seconds S] [--states N] [--jobs J] [--seed N] "
                  "[--replays DIR] [--from FILE.play[:LINE]]\n"
               << "       plumbrook-play [--scenes DIR] --check-scenes\n";
     return 2;
@@ -103,6 +118,29 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
                 error = "--monkey needs a number of events, not '" + v + "'";
                 return false;
             }
+        } else if (a == "--explore" || a == "--states" || a == "--jobs") {
+            if (!value(v)) return false;
+            long n = 0;
+            if (!wholeNumber(v, n) || n <= 0 || (a == "--explore" && n > kLastBuiltIn) ||
+                (a == "--jobs" && n > 64)) {
+                error = a + " needs " +
+                        (a == "--explore" ? "a level from 1 to " + std::to_string(kLastBuiltIn)
+                                          : std::string("a positive whole number")) +
+                        ", not '" + v + "'";
+                return false;
+            }
+            if (a == "--states")
+                o.states = n;
+            else
+                (a == "--explore" ? o.explore : o.jobs) = static_cast<int>(n);
+        } else if (a == "--seconds") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            o.seconds = std::strtod(v.c_str(), &end);
+            if (v.empty() || *end != '\0' || !(o.seconds >= 0) || o.seconds > 1e6) {
+                error = "--seconds needs a number of seconds, not '" + v + "'";
+                return false;
+            }
         } else if (a == "--from") {
             if (!value(v)) return false;
             const std::size_t colon = v.rfind(':');
@@ -133,8 +171,10 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
     if (o.monkey > 0 && !o.script.empty()) error = "--monkey plays no script";
     if (!o.shots.empty() && o.script.empty()) error = "--shots goes with a script";
     if (o.monkey == 0 && o.level >= 0) error = "--level goes with --monkey";
-    if (o.monkey == 0 && !o.from.empty()) error = "--from goes with --monkey";
-    if (o.monkey == 0 && !o.checkScenes && o.script.empty()) error = "no script given";
+    if (o.monkey == 0 && o.explore == 0 && !o.from.empty()) error = "--from goes with --monkey or --explore";
+    if (o.explore > 0 && (o.monkey > 0 || !o.script.empty() || o.level >= 0))
+        error = "--explore plays no script and no random events";
+    if (o.monkey == 0 && o.explore == 0 && !o.checkScenes && o.script.empty()) error = "no script given";
     return error.empty();
 }
 
@@ -226,6 +266,14 @@ int main(int argc, char** argv) {
     Options options;
     std::string error;
     if (!parse(argc, argv, options, error)) return usage(error);
+    if (options.scenes.empty()) {
+        const app::SceneFolder folder = app::findSceneFolder();
+        if (folder.path.empty()) {
+            std::cerr << "plumbrook-play: " << app::noSceneDataMessage(folder) << '\n';
+            return 1;
+        }
+        options.scenes = folder.path;
+    }
 
     engine::SceneLibrary library;
     std::vector<std::string> errors;
@@ -254,6 +302,13 @@ int main(int argc, char** argv) {
     if (!options.package.empty() && !readPackage(options.package, game.package)) {
         std::cerr << "plumbrook-play: cannot read the level package " << options.package << '\n';
         return 1;
+    }
+    if (options.explore > 0) {
+        const app::explore::ExploreSetup setup{library, shell::defaultSettings(), std::move(game)};
+        const app::explore::ExploreRun run{options.explore, options.from,    options.fromLine,
+                                           options.seed,    options.seconds, options.states,
+                                           options.jobs,    options.replays};
+        return app::explore::explore(setup, run, std::cout) ? 0 : 1;
     }
     return options.monkey > 0 ? playMonkey(options, library, std::move(game))
                               : playScript(options, library, std::move(game));

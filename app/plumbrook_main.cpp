@@ -12,7 +12,9 @@
 
 #include "app/engine_event_loop.h"
 #include "app/game.h"
+#include "app/level_scenes.h"
 #include "app/plumbrook_boot.h"
+#include "app/scene_folder.h"
 #include "engine/runtime.h"
 #include "platform/accelerometer.h"
 #include "platform/report.h"
@@ -30,7 +32,7 @@ namespace {
 
 struct Options {
     bool windowed = false;
-    std::string scenes = app::sceneDirectory();
+    std::string scenes;  // empty: looked for where the game keeps it
     std::string root;
     std::optional<std::string> screenshot;
 };
@@ -71,6 +73,11 @@ int main(int argc, char** argv) {
         std::cerr << kUsage;
         return 2;
     }
+    if (options.scenes.empty()) {
+        const app::SceneFolder folder = app::findSceneFolder();
+        if (folder.path.empty()) return fail(app::noSceneDataMessage(folder));
+        options.scenes = folder.path;
+    }
     // A second game on the same folder would save over the first one's progress.
     app::DesktopProgress progress;
     if (progress.store->heldElsewhere()) {
@@ -79,7 +86,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    // The loading screen needs only the shell's scene data: the rest is read once it shows.
+    // The loading screen needs only the shell's scene data: the rest is read once it shows, and a level's
+    // file only checked then, and read at the level's first entry.
     engine::SceneLibrary library;
     std::vector<std::string> sceneErrors;
     const std::vector<std::string> files = engine::sceneFilesIn(options.scenes, sceneErrors);
@@ -90,6 +98,13 @@ int main(int argc, char** argv) {
         for (const auto& e : sceneErrors) std::cerr << e << '\n';
         if (!loaded) fail(unusable);
         return loaded;
+    };
+    std::optional<app::LevelScenes> levels;  // outlives the runtime, which reads from it
+    auto checkLevels = [&] {
+        levels.emplace(scenes.levels, library, sceneErrors);
+        for (const auto& e : sceneErrors) std::cerr << e << '\n';
+        if (!sceneErrors.empty()) fail(unusable);
+        return sceneErrors.empty();
     };
     if (!readScenes(scenes.first)) return 1;
 
@@ -132,7 +147,11 @@ int main(int argc, char** argv) {
         {runtime, *window, text, lifecycle, sound, [&events] { events.drain(); }, adverts, sensor.get(),
          [&] {
              sound.open();
-             return scenes.rest.empty() || readScenes(scenes.rest);
+             if (!scenes.rest.empty() && !readScenes(scenes.rest)) return false;
+             if (scenes.levels.empty()) return true;
+             if (!checkLevels()) return false;
+             runtime.setSceneSource(&*levels);
+             return true;
          }},
         std::move(screenshot));
     const int status = loop.run();

@@ -17,6 +17,7 @@
 #include "app/game.h"
 #include "app/headless_game.h"
 #include "app/player/player.h"
+#include "app/scene_folder.h"
 #include "shell/settings.h"
 
 namespace {
@@ -123,7 +124,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     static engine::SceneLibrary library;
     std::vector<std::string> errors;
-    if (!app::loadScenes(app::sceneDirectory(), library, errors)) {
+    if (!app::loadScenes(app::findSceneFolder().path, library, errors)) {
         for (const auto& e : errors) std::cerr << e << '\n';
         return 1;
     }

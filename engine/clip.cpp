@@ -42,8 +42,18 @@ Clip& Clip::addChild(std::shared_ptr<Clip> child) {
 }
 
 void Clip::attach(std::shared_ptr<Clip> child, std::size_t index, bool runScripts) {
+    // A clip under itself or under one of its own descendants would be its own ancestor: the tree would
+    // loop, and every walk along it (path(), leaving the stage, hit testing) would never end.
     if (child.get() == this) {
         runtime_.diagnostics_.error(path() + ": a clip cannot be its own child");
+        return;
+    }
+    for (const Clip* above = parent_; above; above = above->parent_) {
+        if (above != child.get()) continue;
+        std::string loop = name_;
+        for (const Clip* c = parent_; c != above; c = c->parent_) loop = c->name_ + "." + loop;
+        runtime_.diagnostics_.error(path() + ": a clip cannot be a child of its own descendant (" +
+                                    child->name_ + "." + loop + "." + child->name_ + " would loop)");
         return;
     }
     bool wasOnStage = child->onStage_;

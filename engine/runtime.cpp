@@ -40,9 +40,20 @@ void Runtime::clearStage() {
 
 Millis Runtime::tickInterval() const { return 1000 / stageSettings().frameRate; }
 
-const Symbol* Runtime::findSymbol(const std::string& name) const {
+const Symbol* Runtime::findLoaded(const std::string& name) const {
     const Symbol* s = library_.find(name);
     return s ? s : added_.find(name);
+}
+
+const Symbol* Runtime::findSymbol(const std::string& name) {
+    if (const Symbol* s = findLoaded(name); s || !source_) return s;
+    std::vector<std::string> errors;
+    if (std::optional<SceneSource::File> file = source_->fileFor(name, errors)) {
+        LoadResult added = addScene(file->name, file->text);
+        errors.insert(errors.end(), added.errors.begin(), added.errors.end());
+    }
+    for (std::string& e : errors) diagnostics_.error(std::move(e));
+    return findLoaded(name);
 }
 
 LoadResult Runtime::addScene(const std::string& file, const std::string& text) {
@@ -51,12 +62,18 @@ LoadResult Runtime::addScene(const std::string& file, const std::string& text) {
         if (it->second != text) result.errors.push_back(file + ": already added with other contents");
         return result;
     }
-    SceneLibrary fresh;
-    fresh.setStage(library_.stage());
+    SceneLibrary fresh = library_.emptyOver();
     result = parseSceneFile(file, text, fresh);
-    for (const auto& [name, symbol] : fresh.symbols())
-        if (const Symbol* existing = findSymbol(name))
+    for (const auto& [name, symbol] : fresh.symbols()) {
+        if (const Symbol* existing = findLoaded(name))
             result.errors.push_back(file + ": symbol '" + name + "' is already defined in " + existing->file);
+        else if (const std::string* pending = source_ ? source_->pendingFileOf(name) : nullptr)
+            result.errors.push_back(file + ": symbol '" + name + "' is already defined in " + *pending);
+    }
+    if (source_ && result.ok())  // what it places from the source comes first
+        for (const auto& [name, symbol] : fresh.symbols())
+            for (const Placement& p : symbol.children)
+                if (!fresh.find(p.symbol)) findSymbol(p.symbol);
     fresh.validate(result.errors, {&library_, &added_});
     if (!result.ok()) return result;
     fresh.layout({&library_, &added_});

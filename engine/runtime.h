@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,21 @@
 #include "engine/tweens.h"
 
 namespace engine {
+
+// Scene files a runtime reads only when it first needs one of their symbols.
+class SceneSource {
+  public:
+    struct File {
+        std::string name;
+        std::string text;
+    };
+    virtual ~SceneSource() = default;
+    // The file that defines `symbol`, handed out once; none when no file defines it, it was handed out
+    // before, or it cannot be read (then with the reason in `errors`).
+    virtual std::optional<File> fileFor(const std::string& symbol, std::vector<std::string>& errors) = 0;
+    // The name of the file not handed out yet that defines `symbol`, or null.
+    virtual const std::string* pendingFileOf(const std::string& symbol) const = 0;
+};
 
 struct Perspective {
     double fieldOfView = 0;
@@ -41,7 +57,11 @@ class Runtime {
     // against everything loaded (name clashes, placed symbols, spans) and laid out; on any error nothing
     // is added. The same file with the same text again is a no-op. Symbols are never removed.
     LoadResult addScene(const std::string& file, const std::string& text);
-    const Symbol* findSymbol(const std::string& name) const;
+    // A symbol neither the library nor an added file holds is looked for in the source, whose file is
+    // then added as above, after the source's files it places from (faults go to the diagnostics). A
+    // file added otherwise may not define a symbol the source holds. The source must outlive the runtime.
+    void setSceneSource(SceneSource* source) { source_ = source; }
+    const Symbol* findSymbol(const std::string& name);
 
     // Creates the symbol's class (or a plain clip when no class is registered) with its frame-1
     // children. An unknown symbol is reported and gives an empty clip.
@@ -95,6 +115,14 @@ class Runtime {
             if (l.owner) fn(static_cast<const Clip*>(l.owner));
     }
 
+    // Calls fn(type, owner) for every stage listener (owner null for the stage's own).
+    template <class F>
+    void forEachStageListener(F&& fn) const {
+        for (const StageListener& l : stageListeners_) fn(l.type, static_cast<const Clip*>(l.owner));
+    }
+    // When the next display tick falls.
+    Millis nextTickTime() const { return nextTick_; }
+
     // Runs `fn` as one turn: clips removed during it are destroyed once it returns.
     template <class F>
     void turn(F&& fn) {
@@ -140,11 +168,13 @@ class Runtime {
     void startDrag(Clip& clip, bool lockCenter, std::optional<Rect> bounds);
     void setPlaying(Clip& clip, bool playing);
     std::shared_ptr<Clip> instantiate(const Placement& placement);
+    const Symbol* findLoaded(const std::string& name) const;
     Clip* hitIn(Clip& clip, Point p) const;
 
     const SceneLibrary& library_;
     SceneLibrary added_;                             // symbols added at run time
     std::map<std::string, std::string> addedFiles_;  // file -> text
+    SceneSource* source_ = nullptr;
     SymbolRegistry symbols_;
     Diagnostics diagnostics_;
     Scheduler scheduler_;

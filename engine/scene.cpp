@@ -10,6 +10,8 @@
 #include <set>
 #include <sstream>
 
+#include "engine/scene_json.h"
+
 namespace engine {
 
 using nlohmann::json;
@@ -455,23 +457,37 @@ void readSymbol(const json& j, Symbol& s, Reader& r) {
 
 }  // namespace
 
-LoadResult parseSceneFile(const std::string& file, const std::string& text, SceneLibrary& library) {
-    LoadResult result;
+namespace {
+
+// A file's text as JSON, its duplicate keys reported and its templates taken into the library; none when
+// it cannot be read further.
+std::optional<json> parseDocument(const std::string& file, const std::string& text, SceneLibrary& library,
+                                  std::vector<std::string>& errors) {
     json doc;
     try {
         doc = json::parse(text);
     } catch (const json::exception& e) {  // a syntax error, or a number no double can hold (1e400)
-        result.errors.push_back(file + ": not valid JSON: " + e.what());
-        return result;
+        errors.push_back(file + ": not valid JSON: " + e.what());
+        return std::nullopt;
     }
-    Reader top(result.errors, file);
+    const KeyScan keys = scanKeys(file, text);
+    errors.insert(errors.end(), keys.errors.begin(), keys.errors.end());
+    if (!keys.readable) return std::nullopt;
     if (!doc.is_object()) {
-        top.fail("document", "expected an object");
-        return result;
+        Reader(errors, file).fail("document", "expected an object");
+        return std::nullopt;
     }
-    top.unknownFields(doc, {"stage", "symbols", "note"});
+    if (auto it = doc.find("templates"); it != doc.end()) library.templates().add(file, *it, errors);
+    return doc;
+}
+
+void readDocument(const std::string& file, json& doc, SceneLibrary& library,
+                  std::vector<std::string>& errors) {
+    library.templates().expand(file, doc, errors);
+    Reader top(errors, file);
+    top.unknownFields(doc, {"stage", "symbols", "note", "templates", "include"});
     if (auto it = doc.find("stage"); it != doc.end()) {
-        Reader sr(result.errors, file + ": stage");
+        Reader sr(errors, file + ": stage");
         StageSettings st = library.stage();
         if (!it->is_object()) {
             sr.fail("stage", "expected an object");
@@ -495,28 +511,51 @@ LoadResult parseSceneFile(const std::string& file, const std::string& text, Scen
                 Symbol symbol;
                 symbol.name = s.key();
                 symbol.file = file;
-                Reader sr(result.errors, file + ": symbol '" + s.key() + "'");
+                Reader sr(errors, file + ": symbol '" + s.key() + "'");
                 readSymbol(*s, symbol, sr);
                 symbols.emplace(s.key(), std::move(symbol));
             }
         }
     }
-    library.add(std::move(symbols), result.errors);
+    library.add(std::move(symbols), errors);
+}
+
+}  // namespace
+
+LoadResult parseSceneFile(const std::string& file, const std::string& text, SceneLibrary& library) {
+    LoadResult result;
+    if (std::optional<json> doc = parseDocument(file, text, library, result.errors))
+        readDocument(file, *doc, library, result.errors);
     return result;
 }
 
 LoadResult loadSceneFiles(const std::vector<std::string>& files, SceneLibrary& library) {
     LoadResult result;
+    std::vector<std::optional<std::string>> texts;
     for (const std::string& file : files) {
         std::ifstream in(file, std::ios::binary);
         if (!in) {
             result.errors.push_back(file + ": cannot be read");
+            texts.emplace_back();
             continue;
         }
         std::stringstream buffer;
         buffer << in.rdbuf();
-        LoadResult one = parseSceneFile(file, buffer.str(), library);
-        result.errors.insert(result.errors.end(), one.errors.begin(), one.errors.end());
+        texts.emplace_back(buffer.str());
+    }
+    // The files that define templates first, kept parsed; the others one by one, as they are read.
+    std::vector<std::optional<json>> early(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (texts[i] && texts[i]->find("\"templates\"") != std::string::npos) {
+            early[i] = parseDocument(files[i], *texts[i], library, result.errors);
+            if (!early[i]) texts[i].reset();
+        }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!texts[i]) continue;
+        std::optional<json> doc =
+            early[i] ? std::move(early[i]) : parseDocument(files[i], *texts[i], library, result.errors);
+        texts[i].reset();
+        if (doc) readDocument(files[i], *doc, library, result.errors);
     }
     library.validate(result.errors);
     library.layout();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/scene_templates.h"
 
 namespace engine {
 
@@ -100,6 +101,15 @@ class SceneLibrary {
     // Adds every symbol of a parsed file; errors (name clashes, bad fields) are appended to `errors`.
     void add(std::map<std::string, Symbol> symbols, std::vector<std::string>& errors);
     void setStage(StageSettings s) { stage_ = s; }
+    // The templates of the files read so far, for the files read after them.
+    SceneTemplates& templates() { return templates_; }
+    // An empty library for one more file read over this one: the same stage and templates.
+    SceneLibrary emptyOver() const {
+        SceneLibrary over;
+        over.stage_ = stage_;
+        over.templates_ = templates_;
+        return over;
+    }
 
     // Cross-checks after all files are in: every placed symbol exists (here or in one of `bases`), spans and
     // start frames are in range, label frames are in range.
@@ -111,6 +121,7 @@ class SceneLibrary {
   private:
     std::map<std::string, Symbol> symbols_;
     StageSettings stage_;
+    SceneTemplates templates_;
 };
 
 struct LoadResult {
@@ -118,14 +129,16 @@ struct LoadResult {
     bool ok() const { return errors.empty(); }
 };
 
-// Parses one scene file's text; `file` names it in messages.
+// Parses one scene file's text; `file` names it in messages. It may use the templates of the files read
+// into `library` before it, and its own.
 LoadResult parseSceneFile(const std::string& file, const std::string& text, SceneLibrary& library);
 // The *.json files of a directory, sorted by name; a directory that cannot be listed is an error.
 std::vector<std::string> sceneFilesIn(const std::string& directory, std::vector<std::string>& errors);
 // Loads every *.json file of a directory (sorted by name), then validates the whole library and lays out
 // placements without positions.
 LoadResult loadSceneDirectory(const std::string& directory, SceneLibrary& library);
-// Loads the given files in order, then validates and lays out as above.
+// Loads the given files in order, then validates and lays out as above. The files that define templates
+// are read first, so a file may use a template of any file among them.
 LoadResult loadSceneFiles(const std::vector<std::string>& files, SceneLibrary& library);
 
 }  // namespace engine

@@ -34,6 +34,12 @@ class Scheduler {
     void forEachOwner(F&& fn) const {
         for (const Timer& t : timers_) fn(t.owner);
     }
+    // Calls fn(due, interval, seq, owner, kind) for every pending timer, where kind is the type of its
+    // function (which code started it): for readers of the game's state. Read only, as above.
+    template <class F>
+    void forEachPending(F&& fn) const {
+        for (const Timer& t : timers_) fn(t.due, t.interval, t.seq, t.owner, t.fn.target_type());
+    }
 
   private:
     struct Timer {

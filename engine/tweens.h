@@ -35,6 +35,12 @@ class Tweens {
     void forEachClip(F&& fn) const {
         for (const Tween& t : tweens_) fn(static_cast<const Clip*>(t.clip));
     }
+    // Calls fn(clip, prop, from, to, end) for every running tween, in the order they were started.
+    template <class F>
+    void forEachRunning(F&& fn) const {
+        for (const Tween& t : tweens_)
+            fn(static_cast<const Clip*>(t.clip), t.prop, t.from, t.to, t.start + t.duration);
+    }
 
   private:
     struct Tween {

@@ -4,21 +4,19 @@
 
 namespace levels {
 
-const room::LevelEntry* findLevel(std::string_view symbol) {
+const room::LevelEntry* findLevel(int number) {
     for (const room::LevelEntry& e : builtInLevels())
-        if (e.symbol == symbol) return &e;
+        if (e.number == number) return &e;
     return nullptr;
 }
 
-std::vector<widgets::WidgetRow> widgetRowsOf(std::string_view symbol) {
+std::vector<widgets::WidgetRow> widgetRowsOf(int level) {
     for (const LevelWidgets& w : builtInWidgets())
-        if (w.symbol == symbol) return w.rows();
+        if (w.level == level) return w.rows();
     return {};
 }
 
-std::vector<room::WidgetNames> widgetNamesOf(std::string_view symbol) {
-    return widgets::namesOf(widgetRowsOf(symbol));
-}
+std::vector<room::WidgetNames> widgetNamesOf(int level) { return widgets::namesOf(widgetRowsOf(level)); }
 
 void registerLevels(engine::SymbolRegistry& symbols) {
     for (const room::LevelEntry& e : builtInLevels()) room::registerLevel(symbols, e);

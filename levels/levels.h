@@ -1,7 +1,6 @@
 // The built-in rooms: one entry per level folder, gathered by the build.
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "engine/symbols.h"
@@ -11,20 +10,20 @@
 
 namespace levels {
 
-// In level order.
+// In level order, levels 1 to shell::kFirstDownloadedLevel - 1.
 const std::vector<room::LevelEntry>& builtInLevels();
-// The entry whose symbol is `symbol` ("escLevel10"); null if no folder builds it.
-const room::LevelEntry* findLevel(std::string_view symbol);
+// Level `number`'s entry; null if no folder builds it.
+const room::LevelEntry* findLevel(int number);
 // The widget classes a level's scene data holds of its own, as rows of the widgets' table.
 struct LevelWidgets {
-    std::string_view symbol;  // the level's room, "escLevel" + N
-    std::vector<widgets::WidgetRow> (*rows)();
+    int level = 0;
+    std::vector<widgets::WidgetRow> (*rows)() = nullptr;
 };
 const std::vector<LevelWidgets>& builtInWidgets();
 // The rows of the level's own widget classes; none where it has none.
-std::vector<widgets::WidgetRow> widgetRowsOf(std::string_view symbol);
+std::vector<widgets::WidgetRow> widgetRowsOf(int level);
 // What those rows name of their room, for its name check.
-std::vector<room::WidgetNames> widgetNamesOf(std::string_view symbol);
+std::vector<room::WidgetNames> widgetNamesOf(int level);
 // Every built-in room with its scene clips and its own widget classes, registered under their scene
 // symbols.
 void registerLevels(engine::SymbolRegistry& symbols);

@@ -1,7 +1,5 @@
 #include "platform/curl_library.h"
 
-#include <dlfcn.h>
-
 namespace platform {
 
 namespace {
@@ -9,29 +7,19 @@ namespace {
 // The library's soname on Linux since libcurl 7.16.
 constexpr const char* kLibcurl = "libcurl.so.4";
 
-template <class F>
-bool find(void* handle, const char* name, F& out) {
-    out = reinterpret_cast<F>(dlsym(handle, name));
-    return out != nullptr;
-}
-
 }  // namespace
 
 std::unique_ptr<CurlLibrary> CurlLibrary::open(std::string& error) {
     std::unique_ptr<CurlLibrary> curl(new CurlLibrary());
-    curl->handle_ = dlopen(kLibcurl, RTLD_NOW | RTLD_LOCAL);
-    if (!curl->handle_) {
-        const char* why = dlerror();
-        error = std::string("cannot open ") + kLibcurl + ": " + (why ? why : "unknown error");
-        return nullptr;
-    }
-    void* h = curl->handle_;
+    curl->library_ = SharedLibrary::open(kLibcurl, error);
+    if (!curl->library_) return nullptr;
+    const SharedLibrary& l = *curl->library_;
     CURLcode (*globalInit)(long) = nullptr;
-    if (!find(h, "curl_global_init", globalInit) || !find(h, "curl_global_cleanup", curl->globalCleanup_) ||
-        !find(h, "curl_easy_init", curl->easyInit) || !find(h, "curl_easy_cleanup", curl->easyCleanup) ||
-        !find(h, "curl_easy_setopt", curl->easySetopt) || !find(h, "curl_easy_perform", curl->easyPerform) ||
-        !find(h, "curl_easy_getinfo", curl->easyGetinfo) ||
-        !find(h, "curl_easy_strerror", curl->easyStrerror)) {
+    if (!l.find("curl_global_init", globalInit) || !l.find("curl_global_cleanup", curl->globalCleanup_) ||
+        !l.find("curl_easy_init", curl->easyInit) || !l.find("curl_easy_cleanup", curl->easyCleanup) ||
+        !l.find("curl_easy_setopt", curl->easySetopt) || !l.find("curl_easy_perform", curl->easyPerform) ||
+        !l.find("curl_easy_getinfo", curl->easyGetinfo) ||
+        !l.find("curl_easy_strerror", curl->easyStrerror)) {
         error = std::string(kLibcurl) + " lacks an entry point the downloads need";
         curl->globalCleanup_ = nullptr;
         return nullptr;
@@ -46,7 +34,6 @@ std::unique_ptr<CurlLibrary> CurlLibrary::open(std::string& error) {
 
 CurlLibrary::~CurlLibrary() {
     if (globalCleanup_) globalCleanup_();
-    if (handle_) dlclose(handle_);
 }
 
 }  // namespace platform

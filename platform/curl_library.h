@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/shared_library.h"
+
 namespace platform {
 
 class CurlLibrary {
@@ -28,7 +30,7 @@ class CurlLibrary {
   private:
     CurlLibrary() = default;
 
-    void* handle_ = nullptr;
+    std::unique_ptr<SharedLibrary> library_;
     void (*globalCleanup_)() = nullptr;
 };
 

@@ -12,7 +12,7 @@ namespace platform {
 
 using Sha256 = std::array<std::uint8_t, 32>;
 
-// nullopt only when OpenSSL cannot hash at all (out of memory, no default provider).
+// nullopt only when OpenSSL cannot hash at all (not installed, out of memory, no default provider).
 std::optional<Sha256> sha256(std::span<const std::uint8_t> bytes);
 
 class OpenSslDigest final : public shell::Digest {

@@ -1,7 +1,6 @@
 #include "platform/file_store.h"
 
 #include <charconv>
-#include <climits>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +18,8 @@ constexpr const char* kUnsaved = "Your progress cannot be saved on this computer
 // The file holds 37 short lines; anything much larger is not ours.
 constexpr std::size_t kMaxFileSize = 64 * 1024;
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -29,7 +30,9 @@ bool wholeNumberInRange(std::string_view text, int& value) {
     if (text.empty()) return false;
     int parsed = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (ec != std::errc() || end != text.data() + text.size() || parsed < 0) return false;
+    if (ec != std::errc() || end != text.data() + text.size() || parsed < 0 ||
+        parsed > shell::kMaxProgressValue)
+        return false;
     value = parsed;
     return true;
 }
@@ -55,6 +58,8 @@ struct Parsed {
 // the player the rest of their progress.
 Parsed parse(std::string_view text) {
     Parsed result;
+    // The game writes none, but an editor may put a UTF-8 byte order mark before the first line.
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     // Every save writes at least one line, so an empty file is a save that never reached the disk.
     if (text.empty()) return {true, "it is empty", {}, {}};
     if (text.size() > kMaxFileSize) return {true, "larger than a progress file can be", {}, {}};
@@ -82,7 +87,8 @@ Parsed parse(std::string_view text) {
             result.ignored.push_back("line " + std::to_string(lineNumber) + ": unknown key");
         } else if (!wholeNumberInRange(valueText, value)) {
             result.ignored.push_back("line " + std::to_string(lineNumber) + ": " + std::string(key) +
-                                     " is not a whole number from 0 to " + std::to_string(INT_MAX));
+                                     " is not a whole number from 0 to " +
+                                     std::to_string(shell::kMaxProgressValue));
         } else {
             result.values.insert_or_assign(std::string(key), value);
         }

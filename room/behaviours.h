@@ -90,8 +90,9 @@ struct ViewJump {
 // controls stay dead until the frame is entered again): dials that step through their frames (wrapping),
 // a keypad that types its keys' digits into a text child (its `clearKey` child, where given, empties
 // it; once full, a key does nothing until then), or tiles that swap frames pairwise (a second press on the
-// selected tile only drops the selection). After every press it compares with the solution; a match while the
-// gate holds unwires it and, `delay` later, sets the flag and runs the steps. A delay on the room outlives
+// selected tile only drops the selection). After every press it compares with the solution; a match while
+// the gate holds, once, sets the flag and runs the steps `delay` later, and unwires the dials or tiles; a
+// keypad's keys stay wired, since a keypad is a device that goes on typing. A delay on the room outlives
 // the clip's view: the flag is set and the steps that do not address the clip run all the same.
 struct ClipPuzzle {
     enum class Kind { Dials, Keypad, Tiles };
@@ -100,7 +101,8 @@ struct ClipPuzzle {
     std::vector<std::string> controls{};
     std::vector<int> solution{};  // Dials, Tiles: the frame each control must show
     std::string display{};        // Keypad: the text child typed into
-    std::string code{};           // Keypad: the text that solves it; also its length limit
+    std::string code{};           // Keypad: the text that solves it (none: nothing does)
+    std::size_t length = 0;       // Keypad: the keys it takes until it is full; 0: the code's length
     Condition gate{};
     engine::Millis delay = 0;
     bool delayOnRoom = false;

@@ -1,5 +1,6 @@
-// What one built-in room is to the game: its scene symbol, generation, declaration and scene clips. Each
-// level folder gives one entry (levels/levelNN/level.cpp); the build gathers them into the level list.
+// What one built-in room is to the game: its number, generation, declaration and scene clips. Each
+// level folder gives one entry (levels/levelNN/level.cpp); the build gathers them into the level list and
+// numbers each by its folder, so the room's symbol follows from the folder's name.
 #pragma once
 
 #include <string>
@@ -12,8 +13,11 @@
 
 namespace room {
 
+// The scene symbol of level `number`'s room, the name the root creates it by.
+std::string levelSymbol(int number);
+
 struct LevelEntry {
-    std::string symbol{};  // "escLevel" + N
+    int number = 0;  // given by the level list, from the folder's name
     const Generation* generation = nullptr;
     RoomSetup (*declaration)() = nullptr;
     // The scene clips that are declarations, checked with the room by checkNames.
@@ -23,7 +27,12 @@ struct LevelEntry {
     void (*registerOwnClips)(engine::SymbolRegistry&) = nullptr;
     // The room's class where it has members of its own; empty: a plain Room of the declaration.
     engine::SymbolRegistry::Factory makeRoom{};
+
+    std::string symbol() const { return levelSymbol(number); }
 };
+
+// `entry` as level `number`.
+LevelEntry numbered(int number, LevelEntry entry);
 
 // Registers the room and its clips under their scene symbols.
 void registerLevel(engine::SymbolRegistry& symbols, const LevelEntry& entry);

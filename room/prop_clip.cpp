@@ -152,7 +152,7 @@ void PropClip::install(const ViewJump& b) {
 bool PropClip::puzzleSolved(const ClipPuzzle& b) {
     if (b.kind == ClipPuzzle::Kind::Keypad) {
         engine::Clip* d = require(b.display);
-        return d && d->text() == b.code;
+        return d && !b.code.empty() && d->text() == b.code;
     }
     const int count = static_cast<int>(std::min(b.controls.size(), b.solution.size()));
     return allDialsFit(count, [this, &b](int k) {
@@ -167,11 +167,12 @@ void PropClip::checkPuzzle(const ClipPuzzle& b, engine::Event event) {
     Room* r = room();
     if (!r || state.solved || !puzzleSolved(b) || !b.gate.holds(r->flags())) return;
     state.solved = true;
-    for (const std::string& path : b.controls)
-        if (engine::Clip* c = find(path)) {
-            c->off(event, kPuzzleKey);
-            c->handCursor = false;
-        }
+    if (b.kind != ClipPuzzle::Kind::Keypad)
+        for (const std::string& path : b.controls)
+            if (engine::Clip* c = find(path)) {
+                c->off(event, kPuzzleKey);
+                c->handCursor = false;
+            }
     if (b.delayOnRoom) {
         std::vector<Action> later;
         if (!b.sets.empty()) later.push_back(set(b.sets));
@@ -205,7 +206,8 @@ bool PropClip::pressPuzzle(const ClipPuzzle& b, engine::Clip& control, std::size
             if (!d || !r) return false;
             const std::size_t typed =
                 b.counter.empty() ? d->text().size() : static_cast<std::size_t>(r->flag(b.counter));
-            if (typed >= b.code.size()) return false;  // full: the key does nothing, not even the test
+            const std::size_t length = b.length != 0 ? b.length : b.code.size();
+            if (typed >= length) return false;  // full: the key does nothing, not even the test
             d->appendText(keyDigits(control.name()));
             if (!b.counter.empty()) r->setFlag(b.counter, static_cast<int>(typed) + 1);
             break;

@@ -81,6 +81,7 @@ void Room::childToFrame(std::string_view path, int frame) {
 
 void Room::showBlocker(bool shown) {
     if (gen_.blocker.empty()) return;
+    if (shown) ++blockerRaises_;
     if (engine::Clip* b = require(gen_.blocker)) b->visible = shown;
 }
 

@@ -99,7 +99,9 @@ class Room : public engine::Clip {
     // Ends the hold and leaves every glow as it is (rooms whose rules let go of an item they keep).
     void letGo() { held_ = 0; }
     void goBack();
-    void startLevel();
+    // `blockerInUse`: a step raised the InputBlocker after the entry that led to this start, for a
+    // sequence under way that lowers it at its own end, so the start leaves it up.
+    void startLevel(bool blockerInUse = false);
     // The end frame of the level's exit clip: lock the room, save progress, score, then finishLevel.
     // Runs once per room.
     void endLevel();
@@ -181,6 +183,10 @@ class Room : public engine::Clip {
     bool barReady_ = false;
     bool started_ = false;
     bool ending_ = false;
+    // How often a step has shown the InputBlocker, and how often by the end of the start view's last
+    // entry: a delayed start tells by them whether a sequence has raised it since.
+    int blockerRaises_ = 0;
+    int blockerRaisesAtEntry_ = 0;
 };
 
 // The room a clip reports to: its nearest room ancestor, else the root's running room; null if none.

@@ -1,6 +1,7 @@
 // The room's start (once per room object, and the light part at every run) and its finish.
 #include "room/room.h"
 #include "shell/room_host.h"
+#include "shell/services.h"
 
 namespace room {
 
@@ -18,12 +19,15 @@ void Room::setUpBar() {
     }
 }
 
-void Room::startLevel() {
+void Room::startLevel(bool blockerInUse) {
     shell::RoomHost* r = root();
-    // A delayed start may come while a panel opened meanwhile is still open: its covers stay up.
+    // A delayed start may come while a panel opened meanwhile is still open: its covers stay up; so does
+    // the blocker of a sequence begun meanwhile.
     const bool panelCovers = gen_.startDelay && panelOpen();
-    auto hide = [this, panelCovers](std::string_view name) {
-        if (name.empty() || (panelCovers && name == gen_.panelBlocker)) return;
+    auto hide = [this, panelCovers, blockerInUse](std::string_view name) {
+        if (name.empty() || (panelCovers && name == gen_.panelBlocker) ||
+            (blockerInUse && name == gen_.blocker))
+            return;
         hideChild(name);
     };
     auto hideOphide = [r, panelCovers] {
@@ -79,7 +83,7 @@ namespace {
 // From finishLevel to the root's screen change.
 constexpr engine::Millis kFinishToScreen = 500;
 // The last built-in level hands over to the final scores rather than to the level-complete page.
-constexpr int kLastBuiltInLevel = 13;
+constexpr int kLastBuiltInLevel = shell::kFirstDownloadedLevel - 1;
 
 }  // namespace
 

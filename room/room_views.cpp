@@ -10,10 +10,13 @@ void Room::enterView(const View& view) {
     currentView_ = view.label;
     stop();
     if (!barReady_) setUpBar();
+    const bool starts = view.kind == ViewKind::Main && isStartView(view.label);
     if (view.kind == ViewKind::Main) {
-        if (isStartView(view.label)) {
+        if (starts) {
+            // A press in the same instant as the entry may start a sequence under the blocker before
+            // the delayed start comes; what the entry itself raised, the start takes down.
             if (gen_.startDelay)
-                after(*gen_.startDelay, [this] { startLevel(); });
+                after(*gen_.startDelay, [this] { startLevel(blockerRaises_ != blockerRaisesAtEntry_); });
             else
                 startLevel();
         }
@@ -30,6 +33,7 @@ void Room::enterView(const View& view) {
     ActionContext context{*this, *this};
     perform(view.restore, context);
     viewEntered(view);
+    if (starts) blockerRaisesAtEntry_ = blockerRaises_;
 }
 
 namespace {

@@ -116,9 +116,10 @@ void DownloadedLevel::present(std::unique_ptr<LevelModule> module) {
     display_ = root_.runtime().create(package.display_symbol, "ldr");
     host_.setDisplay(display_);
     container_.addChild(display_);
+    root_.levelShown();
     root_.startClock(level_);
     started_ = true;
-    state_ = package.start(host_.table());
+    root_.inOneSave([&] { state_ = package.start(host_.table()); });
 }
 
 }  // namespace shell

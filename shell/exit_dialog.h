@@ -1,6 +1,7 @@
 // The exit dialog that the device's back key opens over any screen: yes quits, no fades it away.
 #pragma once
 
+#include "engine/clip.h"
 #include "engine/events.h"
 #include "engine/tweens.h"
 
@@ -25,6 +26,8 @@ class ExitDialog {
     void noFunclose1();
 
   private:
+    static void veilTakesPresses(engine::Clip& dialog, bool takes);
+
     Mainclass& root_;
     Music& music_;
     engine::TweenId fade_ = 0;

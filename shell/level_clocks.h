@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include "engine/scheduler.h"
@@ -13,6 +14,9 @@ namespace shell {
 inline constexpr int kFirstLevel = 1;
 
 inline bool isLevelNumber(int level) { return level >= kFirstLevel && level <= kLastLevel; }
+
+static_assert(kMaxProgressValue <= std::numeric_limits<int>::max() / kLastLevel,
+              "the totals page sums the times and the scores of every level");
 
 // 50000 / seconds * 100, cut to a whole number; a level finished within its first second scores 0
 // (tested explicitly: the division would otherwise be by zero).
@@ -29,7 +33,10 @@ class LevelClocks {
     int gameScore(int level) const { return gameScore_[index(level)]; }
     engine::TimerId& tId(int level) { return tId_[index(level)]; }
 
-    void tick(int level) { ++timeCount(level); }
+    // A clock at the largest time the progress holds stays there.
+    void tick(int level) {
+        if (timeCount(level) < kMaxProgressValue) ++timeCount(level);
+    }
     void score(int level) { gameScore(level) = scoreForTime(timeCount(level)); }
     int overallScore() const;
     int overallTime() const;

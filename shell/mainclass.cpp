@@ -59,7 +59,18 @@ void Mainclass::addedToStage() {
 // --- members the rooms use ------------------------------------------------------------------------
 
 void Mainclass::incFunc() {
-    saveProgress(services_.store, lev, selectCnt, clocks_, Flush::Now);
+    inOneSave([this] {
+        saveProgress(services_.store, lev, selectCnt, clocks_, Flush::Later);
+        unflushedSave_ = true;
+    });
+}
+
+void Mainclass::inOneSave(const std::function<void()>& steps) {
+    ++savesHeld_;
+    steps();
+    if (--savesHeld_ > 0 || !unflushedSave_) return;
+    unflushedSave_ = false;
+    services_.store.flush();
     tellStoreNotice();
 }
 
@@ -77,8 +88,10 @@ void Mainclass::tellStoreNotice() {
 }
 
 void Mainclass::completeLevel(int level) {
-    saveProgress(services_.store, lev, selectCnt, clocks_, Flush::Later);
-    scoreFunc(level);
+    inOneSave([&] {
+        incFunc();
+        scoreFunc(level);
+    });
 }
 
 void Mainclass::scoreFunc(int level) {
@@ -90,7 +103,7 @@ void Mainclass::scoreFunc(int level) {
         saveProgress(services_.store, lev, selectCnt, clocks_, Flush::Later);
     stopClock(level);
     clocks_.score(level);
-    if (level == lev) levelScored_ = true;
+    if (level == lev) levelStage_ = LevelStage::Scored;
     // The level's end is one save: the next tile, the level's time and its score together, so a game
     // killed at any moment keeps all of them or none (and the score is not left in memory only).
     incFunc();
@@ -146,6 +159,10 @@ const std::string& Mainclass::levelUrl(int level) const {
     return URLArray[static_cast<std::size_t>(level >= 0 && level <= kLastLevel ? level : 0)];
 }
 
-bool Mainclass::levelInPlay() const { return currentLabel() == "addlevel" && !levelScored_; }
+void Mainclass::levelShown() { levelStage_ = LevelStage::Shown; }
+
+bool Mainclass::levelInPlay() const {
+    return currentLabel() == "addlevel" && levelStage_ == LevelStage::Shown;
+}
 
 }  // namespace shell

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,8 +41,11 @@ class Mainclass : public engine::Clip, public RoomHost {
     int selectCnt = 14;
 
     // Saves progress: opens tile lev + 1, keeps the first positive score and time of every level for
-    // good, and flushes the store.
+    // good, and flushes the store (inside inOneSave, at its end).
     void incFunc() override;
+    // Runs `steps` with every save they make written in one flush at their end, so a game killed
+    // meanwhile keeps all of what they save or none of it.
+    void inOneSave(const std::function<void()>& steps);
     // Shows the progress store's notice for the player, if it has one.
     void tellStoreNotice();
     // scoreFunc1 .. scoreFunc18: stops clock `level` and scores it (14 to 17 take incFunc's steps
@@ -85,8 +89,11 @@ class Mainclass : public engine::Clip, public RoomHost {
     const Settings& settings() const { return *settings_; }
     // Download address of levels 14 to 18 (index = level number; the others are empty).
     const std::string& levelUrl(int level) const;
-    // Whether the level on the level host is still being played (arrived and not yet scored); only
-    // then does closing the options panel start its clock again.
+    // The level host shows its level's room now: a built-in room was added, or a downloaded level's
+    // package arrived. No clock runs for a level before, since nothing of it can be played.
+    void levelShown();
+    // Whether the level on the level host is being played (shown and not yet scored); only then does
+    // closing the options panel start its clock again.
     bool levelInPlay() const;
 
   protected:
@@ -117,7 +124,11 @@ class Mainclass : public engine::Clip, public RoomHost {
     std::shared_ptr<engine::Clip> missing_;  // stands in for a level-host child asked for elsewhere
     engine::TimerId noClock_ = 0;            // what tId() gives for a number that is no level
     bool displaySetUp_ = false;
-    bool levelScored_ = false;  // the level of the current level-host arrival has been scored
+    int savesHeld_ = 0;           // how many inOneSave calls are under way
+    bool unflushedSave_ = false;  // a save inside them that is not yet on the disk
+    // Where the level of the current level-host arrival stands.
+    enum class LevelStage { Waiting, Shown, Scored };
+    LevelStage levelStage_ = LevelStage::Waiting;
 };
 
 }  // namespace shell

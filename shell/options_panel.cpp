@@ -50,18 +50,25 @@ void OptionsPanel::leaveLevel() {
     if (isLevelNumber(root_.lev)) root_.stopClock(root_.lev);
 }
 
+void OptionsPanel::putAway() {
+    root_.stopPanel().visible = false;
+    slide(kClosedY);
+}
+
+void OptionsPanel::putAwayIfOpen() {
+    if (root_.stopPanel().visible) putAway();
+}
+
 void OptionsPanel::menuFunc() {
     leaveLevel();
-    root_.stopPanel().visible = false;
     root_.music_.stopAll();
-    slide(kClosedY);
+    putAway();
     root_.jumpTo("playPage");
 }
 
 void OptionsPanel::optionsLevSel() {
     leaveLevel();
-    root_.stopPanel().visible = false;
-    slide(kClosedY);
+    putAway();
     root_.jumpTo("levelpage");
 }
 

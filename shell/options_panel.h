@@ -21,10 +21,14 @@ class OptionsPanel {
     void optionsLevSel();
     void muteFunc();
     void walkFun();
+    // A level's end leads to its page with the panel put away, as the menu and level-select buttons
+    // leave the level; one opened during the exit's lead-in would otherwise stay open over the page.
+    void putAwayIfOpen();
 
   private:
     void slide(double y);
     void leaveLevel();
+    void putAway();
 
     Mainclass& root_;
 };

@@ -13,6 +13,14 @@ std::string text(const char* s) { return s ? s : ""; }
 
 int done(bool ok) { return ok ? 1 : 0; }
 
+// How the game runs a package's callback. A package ends its level as a built-in room's exit does,
+// with inc_func and then score_func, and what one callback saves is one save: a game killed between
+// two flushes would keep the level's time and tile without its score.
+std::function<void()> callback(PackageHost& host, PlumbrookCallback fn, void* user) {
+    Mainclass& root = host.root();
+    return [&root, fn, user] { root.inOneSave([&] { fn(user); }); };
+}
+
 }  // namespace
 
 extern "C" {
@@ -21,7 +29,8 @@ static void hostIncFunc(void* context) { self(context).root().incFunc(); }
 
 static int hostScoreFunc(void* context, int32_t level) {
     if (level < kFirstDownloadedLevel || level > kLastLevel) {
-        self(context).report("score_func: only levels 14 to 18 are offered, not " + std::to_string(level));
+        self(context).report("score_func: only levels " + std::to_string(kFirstDownloadedLevel) + " to " +
+                             std::to_string(kLastLevel) + " are offered, not " + std::to_string(level));
         return 0;
     }
     self(context).root().scoreFunc(level);
@@ -109,7 +118,7 @@ static int hostSetVisible(void* context, const char* path, int32_t visible) {
 static int hostOnPress(void* context, const char* path, PlumbrookCallback fn, void* user) {
     engine::Clip* c = self(context).clip(path, "on_press");
     if (!c || !fn) return 0;
-    c->on(engine::Event::Down, "package", [fn, user] { fn(user); });
+    c->on(engine::Event::Down, "package", callback(self(context), fn, user));
     return 1;
 }
 
@@ -121,7 +130,7 @@ static int hostOnFrame(void* context, const char* path, int32_t frame, Plumbrook
         host.report("on_frame: '" + text(path) + "' has no frame " + std::to_string(frame));
         return 0;
     }
-    c->addFrameScript(frame, [fn, user] { fn(user); });
+    c->addFrameScript(frame, callback(host, fn, user));
     return 1;
 }
 
@@ -129,7 +138,7 @@ static int hostSetTimeout(void* context, int32_t ms, PlumbrookCallback fn, void*
     // Owned by the display, so the call is dropped with the level when the player leaves it.
     engine::Clip* display = self(context).clip("", "set_timeout");
     if (!display || !fn) return 0;
-    display->after(ms < 0 ? 0 : ms, [fn, user] { fn(user); });
+    display->after(ms < 0 ? 0 : ms, callback(self(context), fn, user));
     return 1;
 }
 

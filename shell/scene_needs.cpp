@@ -24,8 +24,8 @@ std::vector<ScreenNeeds> needs() {
     return {
         {"",
          {"stopPanel", "optionsPanel.closeOp", "optionsPanel.menuBtn", "optionsPanel.levelSelectBtn",
-          "optionsPanel.sound", "optionsPanel.walk_mc", "gamesClose_mc.yes_btn", "gamesClose_mc.no_btn",
-          "notice_txt"}},
+          "optionsPanel.sound", "optionsPanel.walk_mc", "gamesClose_mc.veil", "gamesClose_mc.yes_btn",
+          "gamesClose_mc.no_btn", "notice_txt"}},
         {"playPage", {"play_btn", "Rate_mc"}},
         {"levelpage", strip},
         {"addlevel", {"cont_mc", "loader_mc", "options", "ophide", "download_msg", "retry_btn"}},

@@ -47,7 +47,7 @@ void Mainclass::arriveLevelSelect() {
 
 void Mainclass::arriveLevelHost() {
     stop();
-    levelScored_ = false;
+    levelStage_ = LevelStage::Waiting;
     // Owned by the container, so leaving the level host within the delay starts nothing.
     if (engine::Clip* container = require("cont_mc"))
         container->after(kLevelStartDelayMs, [this] { startFunc(); });
@@ -69,6 +69,7 @@ void Mainclass::startFunc() {
         // Named after its class, so scripts and messages can say which room they mean.
         const std::string room = engine::composeName("escLevel", lev);
         bgClip = runtime().create(room, room);
+        levelShown();
         container->addChild(bgClip);
     } else if (lev >= kFirstDownloadedLevel && lev <= kLastLevel) {
         container->startDownloaded(*this, lev);
@@ -79,6 +80,7 @@ void Mainclass::startFunc() {
 
 void Mainclass::arriveLevelComplete() {
     stop();
+    optionsPanel_.putAwayIfOpen();
     wire(*this, "nextbtnn", Event::Down, "nextFunc", [this] { jumpTo("levelpage"); });
     if (engine::Clip* text = require("levelscore_txt"))
         text->setText(std::to_string(isLevelNumber(lev) ? gameScore(lev) : 0));
@@ -88,6 +90,7 @@ void Mainclass::arriveLevelComplete() {
 
 void Mainclass::arriveTotals() {
     stop();
+    optionsPanel_.putAwayIfOpen();
     if (engine::Clip* text = require("totaltime_mc")) text->setText(totalTimeText(clocks_.overallTime()));
     if (engine::Clip* text = require("totalscore_mc")) text->setText(std::to_string(clocks_.overallScore()));
     wire(*this, "nextbtnn1", Event::Down, "nextFunc1", [this] { jumpTo("compage"); });

@@ -36,6 +36,11 @@ class EventLoop {
     virtual void cancel(TimerToken token) = 0;
 };
 
+// The largest value the progress holds: a level's time in seconds (over three years) or its score
+// (at most 5000000) is never more. The store's reader leaves out a larger value, a level's clock stops
+// counting there, and the totals page's sums over every level still fit an int.
+inline constexpr int kMaxProgressValue = 100'000'000;
+
 // The progress store `Corvane`: whole numbers under names, written to the device only by flush().
 class ProgressStore {
   public:
@@ -182,6 +187,9 @@ struct Services {
     Random& random;
 };
 
+// The level strip's tiles: 1 to kFirstDownloadedLevel - 1 are the built-in rooms, one level folder each,
+// the rest up to kLastLevel are downloaded packages. The one place that says so: the build reads both
+// lines (CMakeLists.txt) and holds the level folders to them.
 inline constexpr int kFirstDownloadedLevel = 14;
 inline constexpr int kLastLevel = 18;
 

@@ -24,10 +24,10 @@ struct Timing {
 
 // What every family's row says: its class, its controls and what solves them, its gates and results, and
 // when it is wired and its results follow.
-WidgetRow familyRow(std::string_view name, int level, Family family, Make maker, Controls controls,
-                    int positions, std::vector<int> targets, std::vector<Gate> gates,
-                    std::vector<Step> results, Timing timing) {
-    WidgetRow r = single(name, level, family, maker);
+WidgetRow familyRow(std::string_view name, Family family, Make maker, Controls controls, int positions,
+                    std::vector<int> targets, std::vector<Gate> gates, std::vector<Step> results,
+                    Timing timing) {
+    WidgetRow r = single(name, family, maker);
     r.controls = controls;
     r.positions = positions;
     r.targets = std::move(targets);
@@ -40,10 +40,10 @@ WidgetRow familyRow(std::string_view name, int level, Family family, Make maker,
 
 }  // namespace
 
-WidgetRow dialLock(std::string_view name, int level, int dials, int positions, std::vector<int> targets,
+WidgetRow dialLock(std::string_view name, int dials, int positions, std::vector<int> targets,
                    std::vector<Gate> gates, std::vector<Step> results) {
-    return familyRow(name, level, Family::DialLock, &make<DialLock>, {"", "s", dials}, positions,
-                     std::move(targets), std::move(gates), std::move(results), {0, 100});
+    return familyRow(name, Family::DialLock, &make<DialLock>, {"", "s", dials}, positions, std::move(targets),
+                     std::move(gates), std::move(results), {0, 100});
 }
 
 WidgetRow sol(std::string_view name, std::string_view handler, Controls dials, int positions,
@@ -59,10 +59,10 @@ WidgetRow sol(std::string_view name, std::string_view handler, Controls dials, i
     return r;
 }
 
-WidgetRow countingLock(std::string_view name, int level, int positions, std::vector<int> targets,
+WidgetRow countingLock(std::string_view name, int positions, std::vector<int> targets,
                        std::vector<Gate> gates, std::vector<Step> results) {
     const Controls dials{"", "z", static_cast<int>(targets.size())};
-    return familyRow(name, level, Family::CountingDialLock, &make<CountingDialLock>, dials, positions,
+    return familyRow(name, Family::CountingDialLock, &make<CountingDialLock>, dials, positions,
                      std::move(targets), std::move(gates), std::move(results), {300, 300});
 }
 
@@ -85,23 +85,23 @@ WidgetRow numberLock(std::string_view name, Controls dials, std::vector<int> tar
     return r;
 }
 
-WidgetRow pressSequence(std::string_view name, int level, Controls keys, std::vector<int> order,
-                        std::vector<Gate> gates, std::vector<Step> results, KeyMarks marks) {
-    WidgetRow r = familyRow(name, level, Family::PressSequence, &make<PressSequence>, keys, 0,
-                            std::move(order), std::move(gates), std::move(results), {300, 200});
+WidgetRow pressSequence(std::string_view name, Controls keys, std::vector<int> order, std::vector<Gate> gates,
+                        std::vector<Step> results, KeyMarks marks) {
+    WidgetRow r = familyRow(name, Family::PressSequence, &make<PressSequence>, keys, 0, std::move(order),
+                            std::move(gates), std::move(results), {300, 200});
     r.keys = marks;
     return r;
 }
 
-WidgetRow swapTiles(std::string_view name, int level, std::vector<int> targets, std::vector<Gate> gates,
+WidgetRow swapTiles(std::string_view name, std::vector<int> targets, std::vector<Gate> gates,
                     std::vector<Step> results) {
     const int tiles = static_cast<int>(targets.size());
-    return familyRow(name, level, Family::SwapTiles, &make<SwapTiles>, {"", "s", tiles}, tiles,
-                     std::move(targets), std::move(gates), std::move(results), {0, 300});
+    return familyRow(name, Family::SwapTiles, &make<SwapTiles>, {"", "s", tiles}, tiles, std::move(targets),
+                     std::move(gates), std::move(results), {0, 300});
 }
 
 WidgetRow needleClock(std::string_view name, int turns, std::string_view flag, double offset) {
-    WidgetRow r = familyRow(name, 12, Family::NeedleClock, &make<NeedleClock>, {}, 0, {turns},
+    WidgetRow r = familyRow(name, Family::NeedleClock, &make<NeedleClock>, {}, 0, {turns},
                             {{"openscinary", When::FirstStep},
                              {"openscinary", When::LastStep},
                              {"ph49", When::Solve},
@@ -113,10 +113,9 @@ WidgetRow needleClock(std::string_view name, int turns, std::string_view flag, d
     return r;
 }
 
-WidgetRow single(std::string_view name, int level, Family family, Make maker) {
+WidgetRow single(std::string_view name, Family family, Make maker) {
     WidgetRow r;
     r.name = name;
-    r.level = level;
     r.family = family;
     r.make = maker;
     return r;

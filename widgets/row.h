@@ -88,7 +88,6 @@ using Make = std::shared_ptr<engine::Clip> (*)(const engine::ClipInit&, const Wi
 
 struct WidgetRow {
     std::string_view name;  // the symbol the class is registered for
-    int level = 0;
     Family family = Family::DialLock;
     Make make = nullptr;  // the family's class, or a member's own where it departs from its family
     Reach reach = Reach::RunningRoom;

@@ -34,6 +34,15 @@ bool isWithin(const Clip* c, const Clip& ancestor) {
     return false;
 }
 
+// Whether a press on `hit` runs any handler on its way up to the stage.
+bool reachesHandler(const Clip* hit) {
+    using engine::Event;
+    for (const Clip* c = hit; c; c = c->parent())
+        if (c->hasHandlers(Event::Down) || c->hasHandlers(Event::Up) || c->hasHandlers(Event::Click))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 Player::Player(engine::Runtime& runtime, Probe& probe, std::ostream& out)
@@ -87,6 +96,20 @@ bool Player::reachable(const Clip& clip) const {
     return onStageArea(p, runtime_->stageSettings()) && isWithin(runtime_->hitTest(p), clip);
 }
 
+std::vector<Clip*> Player::pressable(Clip& top) const {
+    using engine::Event;
+    std::vector<Clip*> found;
+    std::function<void(Clip&)> walk = [&](Clip& c) {
+        if (!c.visible) return;
+        const bool reacts =
+            c.hasHandlers(Event::Down) || c.hasHandlers(Event::Click) || c.hasHandlers(Event::Up);
+        if (&c != &runtime_->stage() && c.mouseEnabled && reacts && reachable(c)) found.push_back(&c);
+        for (const auto& child : c.children()) walk(*child);
+    };
+    walk(top);
+    return found;
+}
+
 bool Player::tapClip(Clip& clip, std::string& failure) {
     Point p = pressPoint(clip);
     std::ostringstream where;
@@ -102,6 +125,11 @@ bool Player::tapClip(Clip& clip, std::string& failure) {
                   (hit ? "'" + hit->path() + "'" : std::string("nothing")) + " instead";
         return false;
     }
+    // Not a failure: a script may press what does nothing on purpose. But a control its room wires after
+    // a delay takes no press before then, and a script that taps it at once would pass without a word.
+    if (!reachesHandler(hit))
+        out_ << where_ << "warning: the tap on '" << clip.path() << "' reached '" << hit->path()
+             << "', which nothing handles now (a control wired after a delay needs a wait first)\n";
     pressAt(p);
     return true;
 }
@@ -320,14 +348,17 @@ bool Player::redo(const Command& c, std::string& failure) {
 
 bool Player::run(const Script& script) {
     for (const Command& c : script.commands) {
+        where_ = script.file + ":" + std::to_string(c.line) + ": ";
         std::string failure;
         const bool ok = execute(c, failure);
         if (afterCommand_) afterCommand_(c, *runtime_);
         if (!ok) {
-            out_ << script.file << ":" << c.line << ": " << c.text << "\n  " << failure << "\n" << dump();
+            out_ << where_ << c.text << "\n  " << failure << "\n" << dump();
+            where_.clear();
             return false;
         }
     }
+    where_.clear();
     return true;
 }
 

@@ -51,11 +51,15 @@ class Player {
     std::vector<engine::Clip*> shownClips(const std::string& name) const;
     // The clips of that name anywhere on the stage, shown or not.
     std::vector<engine::Clip*> allClips(const std::string& name) const;
-    // Presses and releases at the clip's centre; fails if something else would be hit there.
+    // Presses and releases at the clip's centre; fails if something else would be hit there, and warns
+    // when no handler on the way from the clip hit up to the stage takes the press.
     bool tapClip(engine::Clip& clip, std::string& failure);
     // Where a tap on the clip presses, and whether a press there reaches it.
     engine::Point pressPoint(const engine::Clip& clip) const;
     bool reachable(const engine::Clip& clip) const;
+    // Every clip under `top` (itself included) a player could press now, in tree order: shown, taking
+    // part in hit testing, with a press handler of its own, and hit by a press at its press point.
+    std::vector<engine::Clip*> pressable(engine::Clip& top) const;
     std::string dump() const;
 
     // Disturbed play: in the middle of every wait (of a display frame or more) the player presses the
@@ -88,6 +92,7 @@ class Player {
     engine::Runtime* runtime_;
     Probe& probe_;
     std::ostream& out_;
+    std::string where_;  // "file:line: " of the script line being run, for warnings
     bool disturbing_ = false;
     CommandWatcher afterCommand_;
     std::vector<Command>

@@ -21,11 +21,6 @@ std::string number(double v) {
     return ec == std::errc() ? std::string(buf.data(), end) : std::string("0");
 }
 
-bool reactsToPresses(const Clip& c) {
-    using engine::Event;
-    return c.hasHandlers(Event::Down) || c.hasHandlers(Event::Click) || c.hasHandlers(Event::Up);
-}
-
 bool within(const Clip* c, const Clip& ancestor) {
     for (; c; c = c->parent())
         if (c == &ancestor) return true;
@@ -125,14 +120,8 @@ std::optional<EventStream::Target> EventStream::somethingPressable(HeadlessGame&
                                                                    const player::Player& player) {
     engine::Runtime& runtime = game.runtime();
     std::vector<Clip*> reachable;
-    std::function<void(Clip&)> walk = [&](Clip& c) {
-        if (!c.visible) return;
-        if (&c != &runtime.stage() && c.mouseEnabled && reactsToPresses(c) && !startsNoBuiltLevel(&c) &&
-            player.reachable(c))
-            reachable.push_back(&c);
-        for (const auto& child : c.children()) walk(*child);
-    };
-    walk(runtime.stage());
+    for (Clip* c : player.pressable(runtime.stage()))
+        if (!startsNoBuiltLevel(c)) reachable.push_back(c);
     if (reachable.empty()) return std::nullopt;
     Clip* c = nullptr;
     // Headed for a level, the ways out of it are taken now and then rather than one press in five once

@@ -23,6 +23,11 @@ class EventStream {
     EventStream(std::uint64_t seed, int level, std::function<bool(int)> built);
 
     std::string next(HeadlessGame& game, const player::Player& player);
+    // One step of the way to the level from wherever play stands, with no chance in it; nothing when
+    // no step leads on from here.
+    std::optional<std::string> findTheLevel(HeadlessGame& game, const player::Player& player);
+    // The level headed for is shown.
+    bool inTheLevel(HeadlessGame& game) const;
 
   private:
     struct Target {
@@ -31,14 +36,12 @@ class EventStream {
     };
 
     std::optional<std::string> answerExitDialog(HeadlessGame& game, const player::Player& player);
-    std::optional<std::string> findTheLevel(HeadlessGame& game, const player::Player& player);
     std::string anyEvent(HeadlessGame& game, const player::Player& player);
     std::optional<std::string> pressNamed(const player::Player& player, const std::string& name);
     std::optional<Target> somethingPressable(HeadlessGame& game, const player::Player& player);
     engine::Point anyPoint(engine::Runtime& runtime);
     bool startsNoBuiltLevel(const engine::Clip* hit) const;
     std::string waitLine();
-    bool inTheLevel(HeadlessGame& game) const;
 
     double uniform();                   // [0, 1)
     long between(long low, long high);  // low .. high

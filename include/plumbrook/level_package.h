@@ -32,7 +32,9 @@ typedef struct PlumbrookHost {
     int32_t level;        /* the level number the package runs as, 14 to 18 */
 
     /* -- The root, as a built-in room sees it. -- */
-    /* Saves progress (opens the next tile; keeps first scores and times). */
+    /* Saves progress (opens the next tile; keeps first scores and times). What one callback (or
+     * start()) saves reaches the disk in one flush when it returns, so ending a level with inc_func
+     * and then score_func is one save. */
     void (*inc_func)(void* context);
     /* scoreFunc14 .. scoreFunc18: stops that level's clock and scores it; other numbers return 0. */
     int (*score_func)(void* context, int32_t level);

@@ -21,8 +21,6 @@ room::RoomSetup roomSetup() {
     };
 }
 
-room::LevelEntry entry() {
-    return {.symbol = "escLevel1", .generation = &room::G1, .declaration = roomSetup, .clips = allClips};
-}
+room::LevelEntry entry() { return {.generation = &room::G1, .declaration = roomSetup, .clips = allClips}; }
 
 }  // namespace levels::level01

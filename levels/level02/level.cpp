@@ -22,7 +22,6 @@ room::RoomSetup roomSetup() {
 
 room::LevelEntry entry() {
     return {
-        .symbol = "escLevel2",
         .generation = &room::G2,
         .declaration = roomSetup,
         .clips = declaredClips,

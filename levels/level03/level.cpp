@@ -25,7 +25,6 @@ room::RoomSetup roomSetup() {
 
 room::LevelEntry entry() {
     return {
-        .symbol = "escLevel3",
         .generation = &room::G3,
         .declaration = roomSetup,
         .clips = allClips,

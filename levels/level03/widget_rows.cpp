@@ -13,7 +13,7 @@ std::vector<WidgetRow> widgetRows() {
         numberLock("numberMode", {"", "num", 4}, {4, 10, 9, 8}, "d12", {setFlag("d14"), jumpTo("zpg16")}));
     t.push_back(numberLock("numberMode2", {"", "n", 2}, {8, 6}, "d34", {setFlag("d15"), jumpTo("zpg16")}));
     {
-        WidgetRow r = single("puzzle", 3, Family::LetterKeypad, &make<LetterKeypad>);
+        WidgetRow r = single("puzzle", Family::LetterKeypad, &make<LetterKeypad>);
         r.controls = {"", "s", 4};
         r.gates = {{"z1", When::Build, false}, {"z3", When::Solve}};
         r.results = {childFrame("paswrd", 2), setFlag("z1")};

@@ -20,8 +20,6 @@ room::RoomSetup roomSetup() {
     };
 }
 
-room::LevelEntry entry() {
-    return {.symbol = "escLevel4", .generation = &room::G4, .declaration = roomSetup, .clips = allClips};
-}
+room::LevelEntry entry() { return {.generation = &room::G4, .declaration = roomSetup, .clips = allClips}; }
 
 }  // namespace levels::level04

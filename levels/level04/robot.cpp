@@ -128,7 +128,6 @@ std::vector<NamedProp> switchClips() {
         {{"sedh_417", "use31"}, {"srfdg_422", "use32"}, {"zdsfgh_427", "use33"}, {"hfserj_426", "use34"}}};
     for (const auto& [symbol, flag] : flagSwitches)
         clips.push_back({symbol, {{OnFrame{1, {clear(flag)}}, OnFrame{2, {set(flag), hook("butfun")}}}}});
-    clips.push_back({"xzcvd_425", {{OnFrame{2, {set("use34"), resetLater()}}}}});
     for (const char* symbol : {"esdaf_419", "zsrf_421", "zfd_423", "zfdxh_424"})
         clips.push_back({symbol, {{OnFrame{2, {resetLater()}}}}});
     return clips;

@@ -30,7 +30,6 @@ room::RoomSetup roomSetup() {
 
 room::LevelEntry entry() {
     return {
-        .symbol = "escLevel5",
         .generation = &room::G5,
         .declaration = roomSetup,
         .clips = allClips,

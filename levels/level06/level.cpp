@@ -21,8 +21,7 @@ room::RoomSetup roomSetup() {
 }
 
 room::LevelEntry entry() {
-    return {.symbol = "escLevel6",
-            .generation = &room::G5,
+    return {.generation = &room::G5,
             .declaration = roomSetup,
             .clips = allClips,
             .makeRoom = [](const engine::ClipInit& init) -> std::shared_ptr<engine::Clip> {

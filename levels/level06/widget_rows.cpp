@@ -10,15 +10,14 @@ using namespace widgets;
 std::vector<WidgetRow> widgetRows() {
     std::vector<WidgetRow> t;
     t.push_back(
-        dialLock("agepuz1", 6, 4, 10, {2, 10, 3, 2}, testGate("gap"), {setFlag("open1"), jumpTo("zoom3")}));
+        dialLock("agepuz1", 4, 10, {2, 10, 3, 2}, testGate("gap"), {setFlag("open1"), jumpTo("zoom3")}));
     t.push_back(
-        dialLock("clrpuz2", 6, 4, 4, {1, 4, 2, 3}, testGate("gap1"), {setFlag("open2"), jumpTo("zoom6")}));
-    t.push_back(
-        dialLock("icepuz4", 6, 3, 3, {3, 1, 2}, testGate("gap2"), {setFlag("open4"), jumpTo("zoom9")}));
-    t.push_back(dialLock("carpuz5", 6, 4, 10, {6, 9, 4, 5}, testGate("gap11"),
+        dialLock("clrpuz2", 4, 4, {1, 4, 2, 3}, testGate("gap1"), {setFlag("open2"), jumpTo("zoom6")}));
+    t.push_back(dialLock("icepuz4", 3, 3, {3, 1, 2}, testGate("gap2"), {setFlag("open4"), jumpTo("zoom9")}));
+    t.push_back(dialLock("carpuz5", 4, 10, {6, 9, 4, 5}, testGate("gap11"),
                          {setFlag("open5"), callHook("freefun5"), childFrame("panel40.obj40", 2)}));
     {
-        WidgetRow r = single("wordpuz", 6, Family::WordSearch, &make<WordSearch>);
+        WidgetRow r = single("wordpuz", Family::WordSearch, &make<WordSearch>);
         r.results = {setFlag("open3"), jumpTo("zoom15")};
         r.wiring = 0;
         r.resultDelay = 300;

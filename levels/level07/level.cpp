@@ -23,8 +23,6 @@ room::RoomSetup roomSetup() {
     };
 }
 
-room::LevelEntry entry() {
-    return {.symbol = "escLevel7", .generation = &room::G5, .declaration = roomSetup, .clips = allClips};
-}
+room::LevelEntry entry() { return {.generation = &room::G5, .declaration = roomSetup, .clips = allClips}; }
 
 }  // namespace levels::level07

@@ -31,8 +31,6 @@ RoomSetup roomSetup() {
     };
 }
 
-room::LevelEntry entry() {
-    return {.symbol = "escLevel8", .generation = &room::G5, .declaration = roomSetup, .clips = allClips};
-}
+room::LevelEntry entry() { return {.generation = &room::G5, .declaration = roomSetup, .clips = allClips}; }
 
 }  // namespace levels::level08

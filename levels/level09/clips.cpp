@@ -1,6 +1,6 @@
 // The scene clips of level 9's views: the door, the props that a press or a use sends on (pillow, lamps,
 // dust, rock, shoe, drawer, dress, cat, box, mat and its lock, pots), the tile board, the mirror on the
-// room, the bag's dial lock and the two clips that only hold items.
+// room, the bag's dial lock, the phone pad's dead copy and the two clips that only hold items.
 #include "levels/level09/clips.h"
 
 namespace levels::level09 {
@@ -57,6 +57,15 @@ std::vector<NamedProp> viewClips() {
         {"jyugp_3632", {{FrameFlag{2, "phone"}, PickupClip{2, {"sobj12_mc"}}}}},
         {"tytu_3667", {{FrameFlag{2, "nu"}}}},
         {"yui56_3582", {{FrameFlag{2, "sh"}}}},
+
+        // The phone pad's copy, which no code opens: up to four digits after each entry.
+        {"Symbol4copy21_3845",
+         {{ClipPuzzle{.frame = 1,
+                      .kind = ClipPuzzle::Kind::Keypad,
+                      .controls = {"swipe_mc.g1", "swipe_mc.g2", "swipe_mc.g3", "swipe_mc.g4", "swipe_mc.g5",
+                                   "swipe_mc.g6", "swipe_mc.g7", "swipe_mc.g8", "swipe_mc.g9"},
+                      .display = "swp_txt",
+                      .length = 4}}}},
 
         {"jgh9u_3715", {{PickupClip{1, {"sobj2_mc"}}}}},
         {"oui_3671", {{PickupClip{1, {"sobj15_mc", "sobj16_mc"}}}}},

@@ -20,8 +20,6 @@ room::RoomSetup roomSetup() {
     };
 }
 
-room::LevelEntry entry() {
-    return {.symbol = "escLevel9", .generation = &room::G9, .declaration = roomSetup, .clips = allClips};
-}
+room::LevelEntry entry() { return {.generation = &room::G9, .declaration = roomSetup, .clips = allClips}; }
 
 }  // namespace levels::level09

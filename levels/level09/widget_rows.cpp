@@ -10,7 +10,7 @@ using namespace widgets;
 std::vector<WidgetRow> widgetRows() {
     std::vector<WidgetRow> t;
     {
-        WidgetRow r = single("sobj10", 9, Family::TimedReveal, &make<TimedReveal>);
+        WidgetRow r = single("sobj10", Family::TimedReveal, &make<TimedReveal>);
         r.advert = Advert::Never;
         t.push_back(std::move(r));
     }

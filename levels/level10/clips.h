@@ -10,7 +10,7 @@ namespace levels::level10 {
 
 std::vector<room::NamedProp> viewClips();
 std::vector<room::NamedProp> panelClips();
-// The clue clip of the colour chart, whose class level 13 places too (as its count clue).
+// The clue clip of the colour chart, whose behaviour level 13's count card shares.
 room::NamedProp chartClue();
 // Every clip class of the room.
 std::vector<room::NamedProp> allClips();

@@ -20,8 +20,6 @@ room::RoomSetup roomSetup() {
     };
 }
 
-room::LevelEntry entry() {
-    return {.symbol = "escLevel10", .generation = &room::G10, .declaration = roomSetup, .clips = allClips};
-}
+room::LevelEntry entry() { return {.generation = &room::G10, .declaration = roomSetup, .clips = allClips}; }
 
 }  // namespace levels::level10

@@ -9,16 +9,16 @@ using namespace widgets;
 
 std::vector<WidgetRow> widgetRows() {
     std::vector<WidgetRow> t;
-    t.push_back(countingLock("puzzleb3", 10, 10, {5, 4, 3, 2}, walkGates({"ph3", "ph4", "ph5", "ph6"}),
+    t.push_back(countingLock("puzzleb3", 10, {5, 4, 3, 2}, walkGates({"ph3", "ph4", "ph5", "ph6"}),
                              {setFlag("opennumber"), childFrame("panel2_mc.box", 3)}));
-    t.push_back(countingLock("puzzleb4", 10, 10, {8, 5, 9, 4}, walkGates({"ph11"}),
+    t.push_back(countingLock("puzzleb4", 10, {8, 5, 9, 4}, walkGates({"ph11"}),
                              {setFlag("opendoor"), callHook("freefun1"), jumpTo("s16")}));
-    t.push_back(swapTiles("puzzleb1", 10, {1, 2, 3, 4, 5, 6, 7, 8, 9}, testGate("ph12"),
+    t.push_back(swapTiles("puzzleb1", {1, 2, 3, 4, 5, 6, 7, 8, 9}, testGate("ph12"),
                           {setFlag("openhouse"), jumpTo("s4")}));
-    t.push_back(swapTiles("puzzleb2", 10, {1, 2, 3, 4, 5, 6, 7, 8, 9}, testGate("ph13"),
+    t.push_back(swapTiles("puzzleb2", {1, 2, 3, 4, 5, 6, 7, 8, 9}, testGate("ph13"),
                           {setFlag("openred"), jumpTo("s4")}));
     {
-        WidgetRow r = single("puzzlemovedog", 10, Family::TimingPress, &make<StepWindowPress>);
+        WidgetRow r = single("puzzlemovedog", Family::TimingPress, &make<StepWindowPress>);
         r.results = {setFlag("openanimals"), childFrame("catpuz", 3)};
         r.wiring = 300;
         r.advert = Advert::AfterResults;
@@ -26,7 +26,7 @@ std::vector<WidgetRow> widgetRows() {
         t.push_back(std::move(r));
     }
     {
-        WidgetRow r = single("puzzleb5", 10, Family::TimingPress, &make<BandPairPress>);
+        WidgetRow r = single("puzzleb5", Family::TimingPress, &make<BandPairPress>);
         r.controls = {"", "s", 8};
         r.gates = {{"use3", When::Wiring},
                    {"use4", When::Wiring},

@@ -19,8 +19,6 @@ room::RoomSetup roomSetup() {
     };
 }
 
-room::LevelEntry entry() {
-    return {.symbol = "escLevel11", .generation = &room::G10, .declaration = roomSetup, .clips = allClips};
-}
+room::LevelEntry entry() { return {.generation = &room::G10, .declaration = roomSetup, .clips = allClips}; }
 
 }  // namespace levels::level11

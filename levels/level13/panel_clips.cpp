@@ -14,8 +14,8 @@ std::vector<NamedProp> panelClips() {
         {"u6u_4049",
          {{ClueToggle{1, "box", {}, "ph5", {toFrame(2)}}, PickupClip{3, {"object10"}, true},
            PickupClip{3, {"wheels6"}, true, "addfun1"}}}},
-        // Level 10's colour-chart clue, which here carries the count.
-        level10::chartClue(),
+        // Level 10's colour-chart clue in what it does, on a card that reads only the count.
+        {"L13CountCard", level10::chartClue().spec},
         {"ghjk_4043", {{ClueToggle{1, "sclue", {}, "ph3", {toFrame(2)}}}}},
         {"u7_4046", {{ClueToggle{1, "arrowclue", {}, "ph4", {toFrame(2)}}}}},
         {"yu_4056", {{ClueToggle{1, "colorclue", {}, "ph6", {toFrame(2)}}}}},

@@ -11,10 +11,10 @@ using namespace widgets;
 
 std::vector<WidgetRow> widgetRows() {
     std::vector<WidgetRow> t;
-    t.push_back(countingLock("puzzlee1", 13, 10, {9, 4, 2, 6}, walkGates({"use2"}),
+    t.push_back(countingLock("puzzlee1", 10, {9, 4, 2, 6}, walkGates({"use2"}),
                              {setFlag("opennumber"), jumpTo("s9")}));
     {
-        WidgetRow r = single("puzzleewheel", 13, Family::LatchingDialLock, &make<OrderedLatchLock>);
+        WidgetRow r = single("puzzleewheel", Family::LatchingDialLock, &make<OrderedLatchLock>);
         r.controls = {"", "z", 3};  // the buttons; wheel K is `puzK.sK`
         r.positions = 5;
         r.targets = {2, 5, 3};
@@ -31,7 +31,7 @@ std::vector<WidgetRow> widgetRows() {
         marks.frameOnPress = true;
         marks.clearAfter = 300;  // nothing on screen keeps the progress for long
         WidgetRow r = pressSequence(
-            "puzzleecount", 13, {"puz", "s", 3}, {1, 1, 2, 2, 2, 3}, {{"ph2", When::Solve}},
+            "puzzleecount", {"puz", "s", 3}, {1, 1, 2, 2, 2, 3}, {{"ph2", When::Solve}},
             {setFlag("opengear"), callHook("freefun1"), childFrame("panel5_mc.boxx", 3)}, marks);
         r.mark = kWhiteGlow;
         r.advert = Advert::AfterResults;
@@ -39,7 +39,7 @@ std::vector<WidgetRow> widgetRows() {
     }
     {
         WidgetRow r =
-            pressSequence("puzzleeglow", 13, {"", "s", 9}, {1, 2, 3, 4, 5, 6, 7, 8, 9},
+            pressSequence("puzzleeglow", {"", "s", 9}, {1, 2, 3, 4, 5, 6, 7, 8, 9},
                           {{"ph3", When::FirstStep},
                            {"n2", When::FirstStep},
                            {"ph3", When::LastStep},
@@ -52,7 +52,7 @@ std::vector<WidgetRow> widgetRows() {
         t.push_back(std::move(r));
     }
     {
-        WidgetRow r = single("puzzleeround", 13, Family::TimingPress, &make<RingStopPress>);
+        WidgetRow r = single("puzzleeround", Family::TimingPress, &make<RingStopPress>);
         r.gates = testGate("ph4");
         r.results = {setFlag("openround"), callHook("freefun3"), childFrame("roundrot", 4)};
         r.wiring = 300;

@@ -3,20 +3,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <cstdint>
-#include <vector>
-
-#include "platform/sdl/tune.h"
+#include <algorithm>
+#include <array>
+#include <span>
 
 namespace platform::sdl {
-
-namespace {
-
-// The tune has a channel of its own: starting it while it plays restarts it instead of layering a
-// second copy over the first.
-constexpr int kTuneChannel = 0;
-
-}  // namespace
 
 void MixerSound::open() {
     if (tried_) return;
@@ -25,37 +16,62 @@ void MixerSound::open() {
         report_(std::string("plumbrook: no audio device (") + SDL_GetError() + "); playing without sound");
         return;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    // Blocks of 4096 frames (a tenth of a second): the audio thread wakes half as often as with the
+    // mixer's usual 2048, and background music does not need to start sooner.
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 4096) != 0) {
         report_(std::string("plumbrook: no audio device (") + Mix_GetError() + "); playing without sound");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     audioOpen_ = true;
     int rate = MIX_DEFAULT_FREQUENCY;
-    Mix_QuerySpec(&rate, nullptr, nullptr);
-    // Made at the device's own rate so the mixer only has to spread it over the channels; the mixer
-    // keeps its own converted copy.
-    const std::vector<std::uint8_t> wav = wavFile(synthesiseTune(rate), rate);
-    tune_ = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-    if (!tune_)
-        report_(std::string("plumbrook: the background tune could not be made (") + Mix_GetError() + ")");
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels_);
+    // The mixer may change the rate and the channels, never the sample format it was asked for.
+    if (format != AUDIO_S16SYS || channels_ < 1) {
+        report_("plumbrook: the background tune could not be made (the audio device takes another format)");
+        return;
+    }
+    // Made at the device's own rate, so the mixer has nothing to convert.
+    tune_.emplace(rate);
 }
 
 MixerSound::~MixerSound() {
     if (!audioOpen_) return;
+    Mix_HookMusic(nullptr, nullptr);
     Mix_HaltChannel(-1);
-    if (tune_) Mix_FreeChunk(tune_);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void MixerSound::playInto(void* self, std::uint8_t* stream, int bytes) {
+    auto& sound = *static_cast<MixerSound*>(self);
+    const auto channels = static_cast<std::size_t>(sound.channels_);
+    std::span<std::int16_t> out(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2);
+    std::array<std::int16_t, 512> mono{};
+    while (out.size() >= channels) {
+        const std::span<std::int16_t> block(mono.data(), std::min(mono.size(), out.size() / channels));
+        sound.tune_->fill(block);
+        // The same sample in every channel, as the mixer spread the mono tune when it held it whole.
+        for (std::size_t i = 0; i < block.size(); ++i)
+            std::fill_n(out.begin() + static_cast<std::ptrdiff_t>(i * channels), channels, block[i]);
+        out = out.subspan(block.size() * channels);
+    }
+}
+
 void MixerSound::playTune() {
     open();
-    if (tune_) Mix_PlayChannel(kTuneChannel, tune_, -1);  // -1: loops until stopped
+    if (!tune_) return;
+    // Unhooked first: the mixer then no longer reads the tune, which starts again from its beginning.
+    Mix_HookMusic(nullptr, nullptr);
+    tune_->restart();
+    Mix_HookMusic(&MixerSound::playInto, this);
 }
 
 void MixerSound::stopAll() {
-    if (audioOpen_) Mix_HaltChannel(-1);
+    if (!audioOpen_) return;
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_HaltChannel(-1);
 }
 
 }  // namespace platform::sdl

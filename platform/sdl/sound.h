@@ -1,13 +1,14 @@
-// The game's sound through SDL_mixer: the generated background tune on a channel of its own, and
-// "stop all sounds". Without an audio device the game plays silent.
+// The game's sound through SDL_mixer: the generated background tune, fed to the mixer's music stream
+// as it plays, and "stop all sounds". Without an audio device the game plays silent.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "platform/sdl/tune.h"
 #include "shell/services.h"
-
-struct Mix_Chunk;
 
 namespace platform::sdl {
 
@@ -28,10 +29,14 @@ class MixerSound final : public shell::Sound {
     void stopAll() override;
 
   private:
+    // The mixer's music hook: runs on the audio thread, with the mixer locked.
+    static void playInto(void* self, std::uint8_t* stream, int bytes);
+
     Report report_;
     bool tried_ = false;
     bool audioOpen_ = false;
-    Mix_Chunk* tune_ = nullptr;
+    int channels_ = 0;
+    std::optional<Tune> tune_;
 };
 
 }  // namespace platform::sdl

@@ -7,6 +7,7 @@
 
 #include "app/game.h"
 #include "app/headless_game.h"
+#include "app/scene_folder.h"
 #include "engine/names.h"
 #include "room/room.h"
 #include "shell/settings.h"
@@ -19,7 +20,7 @@ const engine::SceneLibrary& library() {
     static const engine::SceneLibrary* loaded = [] {
         auto* l = new engine::SceneLibrary;
         std::vector<std::string> errors;
-        EXPECT_TRUE(loadScenes(sceneDirectory(), *l, errors)) << (errors.empty() ? "" : errors.front());
+        EXPECT_TRUE(loadScenes(findSceneFolder().path, *l, errors)) << (errors.empty() ? "" : errors.front());
         return l;
     }();
     return *loaded;

@@ -12,6 +12,7 @@
 #include "app/game.h"
 #include "app/headless_game.h"
 #include "app/player/script.h"
+#include "app/scene_folder.h"
 #include "app/soak/event_stream.h"
 #include "engine/names.h"
 #include "shell/settings.h"
@@ -28,7 +29,7 @@ struct Played {
 TEST(Monkey, ItsEventsPlayedAgainAsAScriptEndInTheSameGame) {
     engine::SceneLibrary library;
     std::vector<std::string> errors;
-    ASSERT_TRUE(loadScenes(sceneDirectory(), library, errors)) << errors.front();
+    ASSERT_TRUE(loadScenes(findSceneFolder().path, library, errors)) << errors.front();
     for (int level : {0, 1, 10}) {
         HeadlessGame game(library, 7, shell::defaultSettings());
         auto built = [&game](int n) {
@@ -67,7 +68,7 @@ TEST(Monkey, ItsEventsPlayedAgainAsAScriptEndInTheSameGame) {
 TEST(Monkey, FromAWalkthroughPlaysItsLinesFirstAndNamesTheLineThatFails) {
     engine::SceneLibrary library;
     std::vector<std::string> errors;
-    ASSERT_TRUE(loadScenes(sceneDirectory(), library, errors)) << errors.front();
+    ASSERT_TRUE(loadScenes(findSceneFolder().path, library, errors)) << errors.front();
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "plumbrook-monkey-from";
     std::filesystem::create_directories(dir);
     const std::string walkthrough = (dir / "broken.play").string();

@@ -151,6 +151,20 @@ TEST_F(PlayerTest, ANameOfSeveralVisibleClipsFailsAndListsThem) {
     EXPECT_TRUE(play("tap root.door_hs\nexpect view closeup\n")) << out.str();
 }
 
+// A control wired late takes no press before then; the script still passes, but says where it tapped
+// in vain.
+TEST_F(PlayerTest, ATapThatNothingHandlesPassesWithAWarningNamingItsLine) {
+    EXPECT_TRUE(play("tap door_hs\ntap back_btn\n")) << out.str();
+    EXPECT_EQ(out.str(), "") << "handled taps say nothing";
+    runtime->stage().child("root")->child("door_hs")->off(engine::Event::Down, "open");
+    EXPECT_TRUE(play("wait 10\ntap door_hs\nexpect view wall\n")) << out.str();
+    EXPECT_NE(out.str().find("case.play:2: warning: the tap on 'root.door_hs' reached 'root.door_hs', which "
+                             "nothing handles now"),
+              std::string::npos)
+        << out.str();
+    EXPECT_EQ(out.str().find("warning", out.str().find("warning") + 1), std::string::npos) << "one line";
+}
+
 TEST_F(PlayerTest, AnErrorReportedByTheGameFailsTheLine) {
     runtime->stage().child("root")->child("door_hs")->on(
         engine::Event::Down, "bad", [this] { runtime->stage().child("root")->gotoAndStop("attic"); });

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "engine/geometry.h"
@@ -198,6 +201,62 @@ TEST(SceneLoader, SymbolsThatCannotBeBuiltAreRefused) {
 
 namespace engine {
 namespace {
+
+// Files handed out once each, from memory.
+class FakeSource final : public SceneSource {
+  public:
+    explicit FakeSource(std::map<std::string, std::string> files) : files_(std::move(files)) {}
+    std::optional<File> fileFor(const std::string& symbol, std::vector<std::string>&) override {
+        const std::string* file = pendingFileOf(symbol);
+        if (!file) return std::nullopt;
+        handedOut.push_back(*file);
+        return File{*file, files_.at(*file)};
+    }
+    const std::string* pendingFileOf(const std::string& symbol) const override {
+        for (const auto& [file, text] : files_)
+            if (text.find("\"" + symbol + "\":") != std::string::npos &&
+                std::find(handedOut.begin(), handedOut.end(), file) == handedOut.end())
+                return &file;
+        return nullptr;
+    }
+    std::vector<std::string> handedOut;
+
+  private:
+    std::map<std::string, std::string> files_;
+};
+
+TEST(SceneAddedAtRunTime, FromTheSourceAtTheFirstMissAfterTheFilesItPlacesFrom) {
+    SceneLibrary lib;
+    ASSERT_TRUE(parseSceneFile("base.json", R"({"symbols": {"Base": {}}})", lib).ok());
+    FakeSource source({
+        {"seven.json", R"({"symbols": {"Seven": {"frames": 2, "look": {"width": 30, "height": 20}}}})"},
+        {"eight.json",
+         R"({"symbols": {"Eight": {"children": [{"name": "s", "symbol": "Seven", "start": 2},
+                                                {"name": "b", "symbol": "Base"}]}}})"},
+        {"broken.json", R"({"symbols": {"Broken": {"children": [{"name": "x", "symbol": "Nope"}]}}})"},
+    });
+    Runtime runtime(lib);
+    std::vector<std::string> reported;
+    runtime.diagnostics().setSink([&](const std::string& m) { reported.push_back(m); });
+    runtime.setSceneSource(&source);
+    EXPECT_TRUE(source.handedOut.empty()) << "nothing is read before it is needed";
+
+    auto eight = runtime.create("Eight");
+    EXPECT_EQ(source.handedOut, (std::vector<std::string>{"eight.json", "seven.json"}));
+    ASSERT_NE(eight->child("s"), nullptr);
+    EXPECT_EQ(eight->child("s")->currentFrame(), 2);
+    EXPECT_NE(runtime.findSymbol("Seven"), nullptr);
+    EXPECT_TRUE(reported.empty());
+
+    LoadResult clash = runtime.addScene("pkg.json", R"({"symbols": {"Broken": {}}})");
+    ASSERT_FALSE(clash.ok()) << "a package may not take a name the source still holds";
+    EXPECT_NE(clash.errors[0].find("'Broken' is already defined in broken.json"), std::string::npos);
+
+    EXPECT_EQ(runtime.findSymbol("Broken"), nullptr) << "a faulty file is not added";
+    ASSERT_FALSE(reported.empty());
+    EXPECT_NE(reported[0].find("unknown symbol 'Nope'"), std::string::npos);
+    EXPECT_EQ(runtime.findSymbol("Nowhere"), nullptr);
+}
 
 TEST(SceneAddedAtRunTime, IsCheckedAgainstEverythingLoadedAndAllOrNothing) {
     SceneLibrary lib;

@@ -170,5 +170,36 @@ TEST_F(TimelineTest, CompositeNamesAndPaths) {
     EXPECT_EQ(room.child("wide")->path(), "root.wide");
 }
 
+// A clip put under itself or under one of its descendants is refused with the loop named, and the tree
+// stays as it was.
+TEST_F(TimelineTest, AClipCannotBecomeItsOwnChildOrTheChildOfItsDescendant) {
+    expectErrors = true;
+    Clip& room = addToStage("Room");
+    Clip& wide = *room.child("wide");
+    Clip& deep = wide.addChild(runtime->create("Thing", "deep"));
+    Clip& deeper = deep.addChild(runtime->create("Thing", "deeper"));
+    const struct {
+        Clip& parent;
+        Clip& child;
+        const char* error;
+    } cases[] = {
+        {wide, wide, "root.wide: a clip cannot be its own child"},
+        {deep, wide,
+         "root.wide.deep: a clip cannot be a child of its own descendant (wide.deep.wide would loop)"},
+        {deeper, room,
+         "root.wide.deep.deeper: a clip cannot be a child of its own descendant (root.wide.deep.deeper.root "
+         "would loop)"},
+    };
+    for (const auto& c : cases) {
+        runtime->diagnostics().clear();
+        c.parent.addChild(c.child.shared_from_this());
+        ASSERT_EQ(runtime->diagnostics().errors().size(), 1u) << c.error;
+        EXPECT_EQ(runtime->diagnostics().errors().front(), c.error);
+    }
+    EXPECT_EQ(deeper.path(), "root.wide.deep.deeper");
+    EXPECT_EQ(room.parent(), &runtime->stage());
+    EXPECT_EQ(wide.parent(), &room);
+}
+
 }  // namespace
 }  // namespace engine::test

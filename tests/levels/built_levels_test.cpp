@@ -1,7 +1,10 @@
-// What holds for every built level, whichever folder it comes from: its tables and clips name only what
-// its room declares and its scene data holds, every clip class has its symbol, and at its start every
-// view offers only what a player can press and keeps out of sight what it parks.
+// What holds for every built level, whichever folder it comes from: its declaration has its folder's
+// number, its tables and clips name only what its room declares and its scene data holds, every clip
+// class has its symbol, and at its start every view offers only what a player can press and keeps out
+// of sight what it parks.
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "engine/scene.h"
 #include "levels/levels.h"
@@ -34,12 +37,18 @@ class BuiltLevel : public ::testing::TestWithParam<std::size_t> {
     }
 };
 
+// The level list numbers each entry by its folder; the declaration's own number is what the room reports
+// (its walkthrough link), so the two must agree.
+TEST_P(BuiltLevel, DeclaresTheNumberOfItsFolder) {
+    EXPECT_EQ(entry().declaration().level, entry().number) << entry().symbol();
+}
+
 TEST_P(BuiltLevel, TablesAndClipsMatchTheDeclarationsAndTheScene) {
     const std::vector<room::NamedProp> clips =
         entry().clips ? entry().clips() : std::vector<room::NamedProp>{};
     for (const std::string& problem :
-         room::checkNames(*entry().generation, entry().declaration(), entry().symbol, clips, library(),
-                          levels::widgetNamesOf(entry().symbol)))
+         room::checkNames(*entry().generation, entry().declaration(), entry().symbol(), clips, library(),
+                          levels::widgetNamesOf(entry().number)))
         ADD_FAILURE() << problem;
 }
 
@@ -49,11 +58,30 @@ TEST_P(BuiltLevel, EveryClassItRegistersHasItsSymbol) {
     for (const auto& [name, factory] : registry.all()) EXPECT_NE(library().find(name), nullptr) << name;
 }
 
+// A cover lies over a page arrow while there is no page to go to: it reads as that arrow greyed, its glyph
+// or nothing, never as words.
+TEST_P(BuiltLevel, ItsPageArrowCoversShowAnArrowOrNothing) {
+    const std::set<std::string> arrows{"\u25c0", "\u25b6", "\u25b2", "\u25bc"};
+    const engine::Symbol* roomSymbol = library().find(entry().symbol());
+    ASSERT_NE(roomSymbol, nullptr);
+    const room::Generation& g = *entry().generation;
+    for (const engine::Placement& p : roomSymbol->children) {
+        if (p.name != g.nextCover && p.name != g.prevCover) continue;
+        const engine::Symbol* cover = library().find(p.symbol);
+        ASSERT_NE(cover, nullptr) << p.symbol;
+        std::vector<std::string> captions{cover->look.caption};
+        for (const auto& [frame, caption] : cover->look.captions) captions.push_back(caption);
+        for (const std::string& c : captions)
+            EXPECT_TRUE(c.empty() || arrows.contains(c))
+                << p.name << " (" << p.symbol << ") reads \"" << c << "\"";
+    }
+}
+
 class BuiltLevelAtItsStart : public LevelTest, public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(BuiltLevelAtItsStart, EveryViewOffersOnlyWhatCanBePressedAndParksTheRest) {
     bootGame();
-    startLevel(levelOf(entryAt(GetParam())));
+    startLevel(entryAt(GetParam()).number);
     for (const room::View& v : room().setup().views) {
         room().gotoView(v.label);
         advance(300);  // the widgets' controls are wired by then
@@ -65,7 +93,7 @@ TEST_P(BuiltLevelAtItsStart, EveryViewOffersOnlyWhatCanBePressedAndParksTheRest)
 }
 
 std::string levelName(const ::testing::TestParamInfo<std::size_t>& info) {
-    return entryAt(info.param).symbol;
+    return entryAt(info.param).symbol();
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BuiltLevel, ::testing::ValuesIn(everyLevel()), levelName);

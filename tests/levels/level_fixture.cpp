@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "app/player/player.h"
-#include "engine/names.h"
 
 namespace levels::test {
 
@@ -99,6 +98,24 @@ void LevelTest::openPanel(int item) {
     advance(kPanelSlide);
 }
 
+void LevelTest::expectBlockedFor(engine::Millis ms, const std::string& what) {
+    const room::Generation& g = room().generation();
+    for (engine::Millis t = 0; t < ms; t += 100) {
+        EXPECT_TRUE(shown(std::string(g.blocker))) << what << " " << t << " ms in";
+        EXPECT_FALSE(tap(std::string(g.backButton))) << what << " " << t << " ms in";
+        advance(100);
+    }
+}
+
+void LevelTest::expectRunEndedIn(const char* view) {
+    if (!view) {
+        EXPECT_EQ(root->currentLabel(), "escapepage");
+        return;
+    }
+    EXPECT_FALSE(shown(std::string(room().generation().blocker)));
+    EXPECT_EQ(this->view(), view);
+}
+
 void LevelTest::closePanel(const std::string& close) {
     ASSERT_TRUE(tap(close)) << close;
     advance(kPanelSlide);
@@ -124,10 +141,6 @@ std::string markName(const ::testing::TestParamInfo<const char*>& info) {
     for (char ch : std::string_view(info.param).substr(2))
         if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
     return name;
-}
-
-int levelOf(const room::LevelEntry& entry) {
-    return engine::numberAfter(entry.symbol, "escLevel").value_or(0);
 }
 
 }  // namespace levels::test

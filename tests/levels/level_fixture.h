@@ -51,6 +51,12 @@ class LevelTest : public room::test::RoomTest {
     // Selects an item and lets its panel slide in; presses a close button and lets the panel slide out.
     void openPanel(int item);
     void closePanel(const std::string& close);
+    // For the next `ms` ms, looked at every 100 ms: the room's blocker is shown and a press on its back
+    // button reaches nothing; `what` names the run in a failure.
+    void expectBlockedFor(engine::Millis ms, const std::string& what = "");
+    // A run's end: the room shows `view` with its blocker down; with none, the level is over and its
+    // complete page shown.
+    void expectRunEndedIn(const char* view);
 
     // --- what the road would have brought ---------------------------------------------------------
     // As if the things had been picked up, in this order.
@@ -62,8 +68,5 @@ class LevelTest : public room::test::RoomTest {
 // A test's name made of the letters and digits of a walkthrough's marked line, for tests parameterised
 // by marks ("# The door's button": "Thedoorsbutton").
 std::string markName(const ::testing::TestParamInfo<const char*>& info);
-
-// The level number of a built level's entry ("escLevel10": 10).
-int levelOf(const room::LevelEntry& entry);
 
 }  // namespace levels::test

@@ -347,7 +347,10 @@ TEST(FileStore, OddLinesAreLeftOutOneByOne) {
                "gameScore4=12.5\n"         // not whole
                "gameScore2=-4\n"           // negative
                "gameScore6=99999999999\n"  // out of range
-               "gameScore19=5\n"           // no such level
+               "timeCount13=2147483647\n"  // an int, but more than the progress holds
+               "timeCount12=100000001\n"
+               "timeCount11=100000000\n"  // the largest it holds
+               "gameScore19=5\n"          // no such level
                "gameScore0=1\n"
                "timeCount01=3\n"
                "timeCount8=\n"
@@ -361,13 +364,28 @@ TEST(FileStore, OddLinesAreLeftOutOneByOne) {
     EXPECT_EQ(store.get("selectCnt"), 16);
     EXPECT_EQ(store.get("gameScore7"), 250);
     EXPECT_EQ(store.get("timeCount5"), 400);
-    for (const char* key : {"gameScore3", "gameScore4", "gameScore2", "gameScore6", "gameScore19",
-                            "gameScore0", "timeCount01", "timeCount8", "volume"}) {
+    EXPECT_EQ(store.get("timeCount11"), shell::kMaxProgressValue);
+    for (const char* key :
+         {"gameScore3", "gameScore4", "gameScore2", "gameScore6", "timeCount13", "timeCount12", "gameScore19",
+          "gameScore0", "timeCount01", "timeCount8", "volume"}) {
         EXPECT_EQ(store.get(key), std::nullopt) << key;
     }
-    EXPECT_EQ(messages.lines.size(), 9u);
+    EXPECT_EQ(messages.lines.size(), 11u);
     EXPECT_TRUE(exists(dir.file("Corvane")));
     EXPECT_FALSE(exists(dir.file("Corvane.damaged")));
+}
+
+TEST(FileStore, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    TempDir dir;
+    writeWhole(dir.file("Corvane"), "\xEF\xBB\xBFselectCnt=16\ntimeCount2=30\n");
+    PosixFileSystem fs;
+    Messages messages;
+    FileStore store(dir.path(), "Corvane", fs, messages.sink());
+    EXPECT_EQ(store.get("selectCnt"), 16);
+    EXPECT_EQ(store.get("timeCount2"), 30);
+    EXPECT_TRUE(messages.lines.empty());
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(readWhole(dir.file("Corvane")), "selectCnt=16\ntimeCount2=30\n") << "and written without it";
 }
 
 // Saving over a file this run could not read would replace progress it never saw.

@@ -88,5 +88,33 @@ TEST_F(ClipPuzzleTest, ATilePressedAgainDropsTheSelectionSoTheNextPressSelectsAn
     EXPECT_EQ(frame("prop.t3"), 2);
 }
 
+// A keypad is a device: once it has opened its keys and clear key go on working (the dials and tiles of
+// a solved puzzle go dead); it opens once.
+TEST_F(ClipPuzzleTest, ASolvedKeypadGoesOnTypingAndOpensOnce) {
+    startWith({.kind = ClipPuzzle::Kind::Keypad,
+               .controls = {"key1", "key2"},
+               .display = "code_txt",
+               .code = "21",
+               .then = {addTo("typed", 1)},
+               .clearKey = "btn"});
+    tap("prop.key2");
+    tap("prop.key1");
+    ASSERT_TRUE(room().isSet("solved"));
+    EXPECT_EQ(room().flag("typed"), 1);
+    tap("prop.btn");
+    EXPECT_TRUE(tap("prop.key2"));
+    EXPECT_EQ(clip("prop.code_txt").text(), "2");
+    tap("prop.key1");
+    EXPECT_EQ(room().flag("typed"), 1) << "its steps ran once";
+}
+
+TEST_F(ClipPuzzleTest, AKeypadWithoutACodeTakesItsLengthAndNeverOpens) {
+    startWith(
+        {.kind = ClipPuzzle::Kind::Keypad, .controls = {"key1", "key2"}, .display = "code_txt", .length = 3});
+    for (const char* key : {"prop.key1", "prop.key2", "prop.key2", "prop.key1"}) tap(key);
+    EXPECT_EQ(clip("prop.code_txt").text(), "122");
+    EXPECT_FALSE(room().isSet("solved"));
+}
+
 }  // namespace
 }  // namespace room::test

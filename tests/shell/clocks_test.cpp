@@ -1,6 +1,9 @@
 // Level clocks and scores: the score rule, the totals text, and the clock's life through a level.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "shell/level_clocks.h"
 #include "shell_fixture.h"
 
@@ -26,7 +29,39 @@ TEST(TotalTime, MinutesAndSecondsPaddedMinutesUnbounded) {
         EXPECT_EQ(totalTimeText(c.seconds), c.text);
 }
 
+TEST(LevelClock, StopsCountingAtTheLargestTimeTheProgressHolds) {
+    LevelClocks clocks;
+    clocks.timeCount(13) = kMaxProgressValue - 1;
+    clocks.tick(13);
+    EXPECT_EQ(clocks.timeCount(13), kMaxProgressValue);
+    clocks.tick(13);
+    EXPECT_EQ(clocks.timeCount(13), kMaxProgressValue);
+}
+
 using Clocks = ShellTest;
+
+// A store may hand out more than the game ever wrote; the game keeps no more than the progress holds,
+// so neither a clock's tick nor the totals overflow.
+TEST_F(Clocks, StoredValuesBeyondTheLargestAreCutToItAndTheTotalsAddUp) {
+    constexpr int kIntMax = std::numeric_limits<int>::max();
+    for (int n = 1; n <= 18; ++n) {
+        fakes().store.set("timeCount" + std::to_string(n), kIntMax);
+        fakes().store.set("gameScore" + std::to_string(n), kIntMax);
+    }
+    toLevelSelect();
+    EXPECT_EQ(root->timeCount(13), kMaxProgressValue);
+    EXPECT_EQ(root->gameScore(13), kMaxProgressValue);
+    startLevel(13);
+    advance(3'000);
+    EXPECT_EQ(root->timeCount(13), kMaxProgressValue);
+    tap("cont_mc.escLevel13.exit_btn");
+    EXPECT_EQ(fakes().store.flushed().at("timeCount13"), kMaxProgressValue);
+    EXPECT_EQ(root->gameScore(13), 0) << "5000000 / 100000000, cut";
+    advance(500);
+    ASSERT_EQ(screen(), "scorepage");
+    EXPECT_EQ(clip("totaltime_mc").text(), "30000000:00");
+    EXPECT_EQ(clip("totalscore_mc").text(), "1700000000");
+}
 
 TEST_F(Clocks, OptionsPanelOpenForThirtySecondsAddsNothing) {
     toLevelSelect();

@@ -120,7 +120,7 @@ class CountingLoader final : public ModuleLoader {
 class DownloadedEndToEnd : public ShellTest {
   protected:
     void serve(const std::vector<std::uint8_t>& bytes, std::optional<int> port = std::nullopt) {
-        writeFile(dir / "games/tarnwell/level14.so", bytes);
+        writeFile(dir / ("games/tarnwell/level" + std::to_string(kFirstDownloadedLevel) + ".so"), bytes);
         server = std::make_unique<LoopbackServer>(dir);
         ASSERT_GT(server->port(), 0) << "the loopback server did not start";
         Settings s = testSettings();
@@ -172,10 +172,10 @@ TEST_F(DownloadedEndToEnd, SampleLevelPlaysFromItsTileToTheLevelCompletePage) {
     ASSERT_FALSE(package.empty());
     serve(package);
     toLevelSelect();
-    startLevel(14);
+    startLevel(kFirstDownloadedLevel);
     ASSERT_TRUE(waitFor([&] { return levelShown(); })) << "the package never arrived";
     EXPECT_FALSE(shown("loader_mc"));
-    EXPECT_NE(root->tId(14), 0u);
+    EXPECT_NE(root->tId(kFirstDownloadedLevel), 0u);
 
     tap("cont_mc.ldr.hotspot1");
     EXPECT_EQ(clip("cont_mc.ldr").currentLabel(), "zoom1");
@@ -189,16 +189,17 @@ TEST_F(DownloadedEndToEnd, SampleLevelPlaysFromItsTileToTheLevelCompletePage) {
     advance(400);  // the door's opening frames
     EXPECT_EQ(clip("cont_mc.ldr.door").currentFrame(), 6);
     EXPECT_FALSE(clip("options").visible);
-    const int seconds = root->timeCount(14);
+    const int seconds = root->timeCount(kFirstDownloadedLevel);
     EXPECT_GE(seconds, 3);
     advance(500);
     ASSERT_EQ(screen(), "escapepage");
     EXPECT_EQ(clip("levelscore_txt").text(), std::to_string(5000000 / seconds));
-    EXPECT_EQ(fakes().store.flushed().at("selectCnt"), 15) << "finishing level 14 opens tile 15";
-    EXPECT_EQ(fakes().store.flushed().at("gameScore14"), 5000000 / seconds);
+    EXPECT_EQ(fakes().store.flushed().at("selectCnt"), kFirstDownloadedLevel + 1) << "it opens the next tile";
+    EXPECT_EQ(fakes().store.flushed().at("gameScore" + std::to_string(kFirstDownloadedLevel)),
+              5000000 / seconds);
     advance(20);
     tap("nextbtnn");
-    EXPECT_TRUE(clip("coml.comlevel.levl15").currentFrame() == 2);
+    EXPECT_TRUE(clip("coml.comlevel.levl" + std::to_string(kFirstDownloadedLevel + 1)).currentFrame() == 2);
 }
 
 TEST_F(DownloadedEndToEnd, AFlippedByteOrATruncatedFileIsNeverLoaded) {
@@ -207,7 +208,7 @@ TEST_F(DownloadedEndToEnd, AFlippedByteOrATruncatedFileIsNeverLoaded) {
     serve(flipped);
     toLevelSelect();
     for (int attempt = 0; attempt < 2; ++attempt) {
-        startLevel(14);
+        startLevel(kFirstDownloadedLevel);
         advance(10);
         ASSERT_TRUE(waitFor([&] { return downloadEnded(); }));
         advance(100);
@@ -216,14 +217,15 @@ TEST_F(DownloadedEndToEnd, AFlippedByteOrATruncatedFileIsNeverLoaded) {
         EXPECT_TRUE(shown("download_msg"));
         leaveThroughTheOptions();
         advance(500);
-        writeFile(dir / "games/tarnwell/level14.so", {package.begin(), package.end() - 100});
+        writeFile(dir / ("games/tarnwell/level" + std::to_string(kFirstDownloadedLevel) + ".so"),
+                  {package.begin(), package.end() - 100});
     }
 }
 
 TEST_F(DownloadedEndToEnd, ARefusedConnectionSaysSoAndKeepsTheWayOut) {
     serve(package, closedPort());
     toLevelSelect();
-    startLevel(14);
+    startLevel(kFirstDownloadedLevel);
     ASSERT_TRUE(waitFor([&] { return downloadEnded(); }));
     advance(100);
     EXPECT_EQ(loader.loads, 0);

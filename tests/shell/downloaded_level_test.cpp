@@ -57,7 +57,8 @@ class Downloaded : public ShellTest {
     Downloaded() {
         fakes().store.set("selectCnt", 19);
         fakes().loader.setPackage(kPackage);
-        for (int n = 14; n <= 18; ++n) fakes().downloader.serve(url(n), packageBytes(n));
+        for (int n = kFirstDownloadedLevel; n <= kLastLevel; ++n)
+            fakes().downloader.serve(url(n), packageBytes(n));
     }
     static std::string url(int level) {
         return "http://levels.test/games/tarnwell/level" + std::to_string(level) + ".so";
@@ -74,25 +75,43 @@ class Downloaded : public ShellTest {
 };
 
 TEST_F(Downloaded, AMatchingPackageIsLoadedShownAndTimedByItsOwnClock) {
+    const int level = kFirstDownloadedLevel + 2;  // neither the first nor the last
     toLevelSelect();
-    startLevel(16);
-    EXPECT_EQ(fakes().downloader.requested(), std::vector<std::string>{url(16)});
-    EXPECT_EQ(fakes().loader.loaded(), std::vector<std::vector<std::uint8_t>>{packageBytes(16)});
+    startLevel(level);
+    EXPECT_EQ(fakes().downloader.requested(), std::vector<std::string>{url(level)});
+    EXPECT_EQ(fakes().loader.loaded(), std::vector<std::vector<std::uint8_t>>{packageBytes(level)});
     ASSERT_TRUE(levelShown());
     EXPECT_FALSE(shown("loader_mc"));
-    EXPECT_NE(root->tId(16), 0u);
+    EXPECT_NE(root->tId(level), 0u);
     EXPECT_FALSE(clip("ophide").visible);
     advance(42'000);
-    EXPECT_EQ(root->timeCount(16), 42);
+    EXPECT_EQ(root->timeCount(level), 42);
     tap("cont_mc.ldr.finish_btn");
-    EXPECT_EQ(root->tId(16), 0u) << "scoreFunc16 stops clock 16";
+    EXPECT_EQ(root->tId(level), 0u) << "scoreFunc stops the level's clock";
     EXPECT_FALSE(clip("options").visible);
     advance(500);
     ASSERT_EQ(screen(), "escapepage");
     EXPECT_EQ(clip("levelscore_txt").text(), "119047");
-    EXPECT_EQ(fakes().store.flushed().at("gameScore16"), 119047);
+    EXPECT_EQ(fakes().store.flushed().at("gameScore" + std::to_string(level)), 119047);
     advance(10);
     EXPECT_EQ(fakes().loader.liveModules(), 0) << "leaving the level host unloads the package";
+}
+
+// The package ends its level with inc_func and then score_func, as a room's exit clip does.
+TEST_F(Downloaded, APackagesEndIsOneSaveWithTheScoreInIt) {
+    const int level = kFirstDownloadedLevel;
+    fakes().store.set("selectCnt", level);
+    toLevelSelect();
+    startLevel(level);
+    advance(7'000);
+    const int flushes = fakes().store.flushes();
+    tap("cont_mc.ldr.finish_btn");
+    EXPECT_EQ(fakes().store.flushes(), flushes + 1);
+    const auto& saved = fakes().store.flushed();
+    EXPECT_EQ(saved, fakes().store.values());
+    EXPECT_EQ(saved.at("selectCnt"), level + 1);
+    EXPECT_EQ(saved.at("timeCount" + std::to_string(level)), 7);
+    EXPECT_EQ(saved.at("gameScore" + std::to_string(level)), 714285);
 }
 
 TEST_F(Downloaded, LevelsFourteenToSeventeenSaveBeforeScoringAndEighteenDoesNot) {
@@ -101,7 +120,7 @@ TEST_F(Downloaded, LevelsFourteenToSeventeenSaveBeforeScoringAndEighteenDoesNot)
         int score;  // 100 s stored from an earlier run, and 20 s more played now
     };
     toLevelSelect();
-    for (Case c : {Case{15, 50000}, Case{18, 41666}}) {
+    for (Case c : {Case{kFirstDownloadedLevel + 1, 50000}, Case{kLastLevel, 41666}}) {
         fakes().store.set("timeCount" + std::to_string(c.level), 100);
         runtime().turn([&] {
             // As a run that read the stored 100 s at start-up and has played 20 s since.
@@ -129,12 +148,15 @@ TEST_F(Downloaded, FailuresSayWhyAndKeepTheWayOut) {
     };
     for (const auto& [fault, message] : told) {
         SCOPED_TRACE(static_cast<int>(fault));
-        std::vector<std::uint8_t> bytes = packageBytes(14);
-        if (fault == Fault::Refused) fakes().downloader.fail(url(14), "connection refused");
-        if (fault == Fault::Missing) fakes().downloader.fail(url(14), "HTTP 404", DownloadFailure::NotFound);
+        std::vector<std::uint8_t> bytes = packageBytes(kFirstDownloadedLevel);
+        if (fault == Fault::Refused)
+            fakes().downloader.fail(url(kFirstDownloadedLevel), "connection refused");
+        if (fault == Fault::Missing)
+            fakes().downloader.fail(url(kFirstDownloadedLevel), "HTTP 404", DownloadFailure::NotFound);
         if (fault == Fault::WrongBytes) bytes[3] ^= 0x01;
         if (fault == Fault::Truncated) bytes.pop_back();
-        if (fault == Fault::WrongBytes || fault == Fault::Truncated) fakes().downloader.serve(url(14), bytes);
+        if (fault == Fault::WrongBytes || fault == Fault::Truncated)
+            fakes().downloader.serve(url(kFirstDownloadedLevel), bytes);
         if (fault == Fault::Unloadable) fakes().loader.failWith("not a shared object");
         if (fault == Fault::NoScene)
             fakes().loader.setPackage({PLUMBROOK_LEVEL_PACKAGE_ABI, pkgStart, pkgStop, nullptr, nullptr});
@@ -145,7 +167,7 @@ TEST_F(Downloaded, FailuresSayWhyAndKeepTheWayOut) {
         } else {
             toLevelSelect();
         }
-        startLevel(14);
+        startLevel(kFirstDownloadedLevel);
         advance(5'000);
         EXPECT_FALSE(levelShown());
         EXPECT_FALSE(shown("loader_mc"));
@@ -162,7 +184,7 @@ TEST_F(Downloaded, FailuresSayWhyAndKeepTheWayOut) {
         EXPECT_EQ(screen(), "playPage");
         advance(500);
 
-        fakes().downloader.serve(url(14), packageBytes(14));
+        fakes().downloader.serve(url(kFirstDownloadedLevel), packageBytes(kFirstDownloadedLevel));
         fakes().loader.failWith(std::nullopt);
         fakes().loader.setPackage(kPackage);
     }
@@ -170,11 +192,11 @@ TEST_F(Downloaded, FailuresSayWhyAndKeepTheWayOut) {
 
 TEST_F(Downloaded, TryAgainDownloadsOnceMoreAndStartsTheLevel) {
     toLevelSelect();
-    fakes().downloader.fail(url(15), "connection refused");
-    startLevel(15);
+    fakes().downloader.fail(url(kFirstDownloadedLevel + 1), "connection refused");
+    startLevel(kFirstDownloadedLevel + 1);
     advance(100);
     ASSERT_TRUE(shown("retry_btn"));
-    fakes().downloader.serve(url(15), packageBytes(15));
+    fakes().downloader.serve(url(kFirstDownloadedLevel + 1), packageBytes(kFirstDownloadedLevel + 1));
     tap("retry_btn");
     EXPECT_TRUE(shown("loader_mc"));
     EXPECT_FALSE(shown("download_msg"));
@@ -187,7 +209,7 @@ TEST_F(Downloaded, TryAgainDownloadsOnceMoreAndStartsTheLevel) {
 TEST_F(Downloaded, ADownloadFinishingAfterThePlayerLeftIsDropped) {
     toLevelSelect();
     fakes().downloader.hold(true);
-    startLevel(17);
+    startLevel(kLastLevel - 1);
     EXPECT_EQ(fakes().downloader.underWay(), 1u);
     leave();
     EXPECT_EQ(fakes().downloader.cancelled().size(), 1u);
@@ -197,35 +219,59 @@ TEST_F(Downloaded, ADownloadFinishingAfterThePlayerLeftIsDropped) {
 
     // Starting the level again downloads the package anew.
     fakes().downloader.hold(false);
-    startLevel(17);
+    startLevel(kLastLevel - 1);
     EXPECT_EQ(fakes().downloader.requested().size(), 2u);
     EXPECT_TRUE(levelShown());
 }
 
-TEST_F(Downloaded, PanelClosedDuringTheDownloadStartsTheClockAndTheArrivalKeepsOne) {
+// Nothing of a level can be played before its room is shown, so the wait for it is not its time.
+TEST_F(Downloaded, PanelClosedDuringTheDownloadStartsNoClockAndTheArrivalStartsOne) {
     toLevelSelect();
     fakes().downloader.hold(true);
-    startLevel(15);
+    startLevel(kFirstDownloadedLevel + 1);
     tap("options");
     advance(500);
     tap("optionsPanel.closeOp");
     advance(2'000);
-    EXPECT_EQ(root->timeCount(15), 2);
+    EXPECT_EQ(root->timeCount(kFirstDownloadedLevel + 1), 0);
+    EXPECT_EQ(root->tId(kFirstDownloadedLevel + 1), 0u);
     fakes().downloader.release();
     advance(3'000);
     ASSERT_TRUE(levelShown());
-    EXPECT_EQ(root->timeCount(15), 5) << "one clock, not two";
+    EXPECT_EQ(root->timeCount(kFirstDownloadedLevel + 1), 3) << "one clock, from the arrival";
+}
+
+TEST_F(Downloaded, AFailedDownloadsWaitIsNoTimeOfTheLevel) {
+    toLevelSelect();
+    fakes().downloader.fail(url(kFirstDownloadedLevel), "connection refused");
+    startLevel(kFirstDownloadedLevel);
+    advance(100);
+    ASSERT_TRUE(shown("retry_btn"));
+    tap("options");
+    advance(500);
+    tap("optionsPanel.closeOp");
+    advance(60'000);
+    EXPECT_EQ(root->timeCount(kFirstDownloadedLevel), 0);
+    leave();
+    startLevel(3);
+    advance(5'000);
+    tap("cont_mc.escLevel3.exit_btn");
+    const auto& saved = fakes().store.flushed();
+    const std::string first = std::to_string(kFirstDownloadedLevel);
+    EXPECT_TRUE(saved.contains("timeCount3"));
+    EXPECT_FALSE(saved.contains("timeCount" + first));
+    EXPECT_FALSE(saved.contains("gameScore" + first));
 }
 
 TEST_F(Downloaded, LeavingARunningPackageStopsAndUnloadsIt) {
     toLevelSelect();
-    startLevel(14);
+    startLevel(kFirstDownloadedLevel);
     ASSERT_TRUE(levelShown());
     EXPECT_EQ(fakes().loader.liveModules(), 1);
     leave();
     advance(10);
     EXPECT_EQ(fakes().loader.liveModules(), 0);
-    EXPECT_EQ(root->tId(14), 0u);
+    EXPECT_EQ(root->tId(kFirstDownloadedLevel), 0u);
 }
 
 }  // namespace

@@ -30,6 +30,25 @@ TEST_F(Exit, NoFadesTheDialogOutAndParksItBelowTheStageWhileTheLevelGoesOn) {
     EXPECT_FALSE(fakes().lifecycle.quitRequested());
 }
 
+// A question over a dimmed game: nothing under it is played until it is answered, though time runs.
+TEST_F(Exit, TheDialogTakesThePressesMeantForTheScreenUnderItUntilItIsAnswered) {
+    toLevelSelect();
+    startLevel(1);
+    back();
+    for (const char* under : {"cont_mc.escLevel1.exit_btn", "options"}) {
+        EXPECT_FALSE(tapClip(clip(under))) << under;
+    }
+    advance(2'000);
+    EXPECT_EQ(root->timeCount(1), 2);
+    EXPECT_EQ(root->gameScore(1), 0) << "the level did not end";
+    EXPECT_EQ(clip("optionsPanel").y, -350) << "the options panel did not open";
+    tap("gamesClose_mc.no_btn");
+    EXPECT_TRUE(reaches(clip("options"))) << "answered: the game under the fading dialog is played again";
+    advance(700);
+    tap("cont_mc.escLevel1.exit_btn");
+    EXPECT_EQ(root->gameScore(1), 2500000);
+}
+
 TEST_F(Exit, TheBackKeyDuringTheFadeShowsTheDialogForGood) {
     startToTitle();
     back();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shell_fixture.h"
+#include "stand_in_room.h"
 
 namespace shell::test {
 namespace {
@@ -94,6 +95,32 @@ TEST_F(Options, LevelSelectKeepsTheMusicAndLeavesTheClockStopped) {
     EXPECT_FALSE(clip("stopPanel").visible);
     advance(10'000);
     EXPECT_EQ(root->timeCount(3), 4);
+}
+
+// Opened in the level's last second, during the exit's lead-in: the page the level leads to comes
+// with the panel put away.
+TEST_F(Options, TheLevelsEndPutsThePanelAwayBeforeItsPage) {
+    struct Case {
+        int level;
+        const char* page;
+        const char* next;
+    };
+    toLevelSelect();
+    for (Case c : {Case{5, "escapepage", "nextbtnn"}, Case{13, "scorepage", "nextbtnn1"}}) {
+        SCOPED_TRACE(c.level);
+        startLevel(c.level);
+        advance(3'000);
+        tap("options");
+        advance(500);
+        runtime().turn([&] { dynamic_cast<StandInRoom&>(*root->bgClip).finish(); });
+        advance(500);
+        ASSERT_EQ(screen(), c.page);
+        EXPECT_FALSE(clip("stopPanel").visible);
+        advance(500);
+        EXPECT_EQ(clip("optionsPanel").y, -350);
+        EXPECT_EQ(root->tId(c.level), 0u);
+        tap(c.next);
+    }
 }
 
 }  // namespace

@@ -115,12 +115,13 @@ TEST_F(Screens, TotalsPageShowsTimeAndScoreOpensTheStoreAndStopsFollowingTheApp)
         int level;
         engine::Millis ms;
     };
-    for (Played p : {Played{1, 100'000}, Played{2, 200'000}, Played{13, 300'000}}) {
+    constexpr int last = kFirstDownloadedLevel - 1;  // the last built-in room ends on the totals
+    for (Played p : {Played{1, 100'000}, Played{2, 200'000}, Played{last, 300'000}}) {
         startLevel(p.level);
         advance(p.ms);
         tap("cont_mc.escLevel" + std::to_string(p.level) + ".exit_btn");
         advance(500);
-        if (p.level != 13) tap("nextbtnn");
+        if (p.level != last) tap("nextbtnn");
     }
     ASSERT_EQ(screen(), "scorepage");
     EXPECT_EQ(clip("totaltime_mc").text(), "10:00");

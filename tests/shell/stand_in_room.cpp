@@ -23,12 +23,13 @@ void StandInRoom::finish() {
     root->options().visible = false;
     root->incFunc();
     root->scoreFunc(number_);
-    const std::string next = number_ == 13 ? "scorepage" : "escapepage";
+    const std::string next = number_ == kFirstDownloadedLevel - 1 ? "scorepage" : "escapepage";
     after(500, [this, next] { rootOf(runtime())->jumpTo(next); });
 }
 
 void registerStandInRooms(engine::SymbolRegistry& registry) {
-    for (int n = 1; n <= 13; ++n) registry.add<StandInRoom>(engine::composeName("escLevel", n));
+    for (int n = 1; n < kFirstDownloadedLevel; ++n)
+        registry.add<StandInRoom>(engine::composeName("escLevel", n));
 }
 
 }  // namespace shell::test

@@ -63,8 +63,8 @@ TEST_F(StartUp, ReadsStoredProgressAndFillsTheDownloadAddresses) {
     EXPECT_EQ(root->gameScore(3), 777);
     EXPECT_EQ(root->timeCount(3), 6435);
     EXPECT_EQ(root->timeCount(18), 9);
-    for (int n = 1; n <= 13; ++n) EXPECT_EQ(root->levelUrl(n), "");
-    for (int n = 14; n <= 18; ++n)
+    for (int n = 1; n < kFirstDownloadedLevel; ++n) EXPECT_EQ(root->levelUrl(n), "");
+    for (int n = kFirstDownloadedLevel; n <= kLastLevel; ++n)
         EXPECT_EQ(root->levelUrl(n), "http://levels.test/games/tarnwell/level" + std::to_string(n) + ".so");
 }
 

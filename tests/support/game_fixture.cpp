@@ -5,6 +5,7 @@
 
 #include "app/engine_event_loop.h"
 #include "app/game.h"
+#include "engine/names.h"
 #include "engine/scene.h"
 #include "shell/shell.h"
 
@@ -119,7 +120,29 @@ void GameTest::enterLevel(int level) {
     root->lev = level;
     root->jumpTo("addlevel");
     advance(10);  // the level host's delay before it creates the room
-    ASSERT_NE(dynamic_cast<room::Room*>(root->bgClip.get()), nullptr) << "level " << level << " has no room";
+    ASSERT_NE(dynamic_cast<room::Room*>(root->bgClip.get()), nullptr)
+        << "level " << level << " has no room: " << whyNoRoom(level);
+}
+
+std::string GameTest::whyNoRoom(int level) {
+    std::string why;
+    const std::string symbol = engine::composeName("escLevel", level);
+    if (level < shell::kFirstLevel || level >= shell::kFirstDownloadedLevel) {
+        why = "only levels " + std::to_string(shell::kFirstLevel) + " to " +
+              std::to_string(shell::kFirstDownloadedLevel - 1) +
+              " are built in (kFirstDownloadedLevel in shell/services.h); the level host downloads the rest";
+    } else if (!runtime().library().find(symbol)) {
+        why = "the scene data holds no symbol " + symbol;
+    } else if (!runtime().symbols().contains(symbol)) {
+        why = "no class is registered for " + symbol + ", so the level host made a plain clip";
+    } else if (root && root->bgClip && root->bgClip->symbol().name == symbol) {
+        why = "the class registered for " + symbol + " is no room::Room";
+    } else {
+        why = "the level host has not made it (the root is on screen '" +
+              (root ? root->currentLabel() : std::string("none")) + "')";
+    }
+    for (const std::string& e : runtime().diagnostics().errors()) why += "\n  the game reported: " + e;
+    return why;
 }
 
 void GameTest::advance(engine::Millis ms) {

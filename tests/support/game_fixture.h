@@ -53,6 +53,8 @@ class GameTest : public ::testing::Test {
     // Starts the game and sends the root straight to its level host with `level` chosen; returns once
     // the host has built the room.
     void enterLevel(int level);
+    // Why the level host runs no room for `level`, in words, with what the game reported.
+    std::string whyNoRoom(int level);
     // Moves virtual time on; what the services post meanwhile runs on the way, as on the event thread.
     void advance(engine::Millis ms);
 

@@ -24,10 +24,11 @@ class Level1Walkthrough : public ::testing::Test {
   protected:
     void SetUp() override {
         const std::string dir = PLUMBROOK_SCENE_DIR;
-        engine::LoadResult r = engine::loadSceneFiles({dir + "/shell.json", dir + "/level01.json"}, library);
+        engine::LoadResult r = engine::loadSceneFiles(
+            {dir + "/shell.json", dir + "/furniture.json", dir + "/level01.json"}, library);
         for (const std::string& e : r.errors) ADD_FAILURE() << e;
         game = std::make_unique<app::HeadlessGame>(library, 1, shell::defaultSettings());
-        room::registerLevel(game->runtime().symbols(), *findLevel("escLevel1"));
+        room::registerLevel(game->runtime().symbols(), *findLevel(1));
         game->runtime().diagnostics().setSink([](const std::string&) {});
         game->start();
     }

@@ -3,7 +3,8 @@
 namespace levels::level01::test {
 
 void Level1Test::SetUp() {
-    boot({app::test::sceneFile("shell.json"), app::test::sceneFile("level01.json")});
+    boot({app::test::sceneFile("shell.json"), app::test::sceneFile("furniture.json"),
+          app::test::sceneFile("level01.json")});
     startRoom(1);
 }
 

@@ -45,7 +45,7 @@ std::string wallOf(const std::string& label) {
 
 std::vector<std::string> sceneFiles() {
     return {app::test::sceneFile("shell.json"), app::test::sceneFile("widgets.json"),
-            app::test::sceneFile("level02.json")};
+            app::test::sceneFile("furniture.json"), app::test::sceneFile("level02.json")};
 }
 
 Level2Test::Level2Test() { boot(sceneFiles(), {}, 7); }

@@ -21,7 +21,7 @@ TEST(Level2Names, EveryClipSymbolHasItsClassAndEveryClassItsSymbol) {
     engine::SceneLibrary library;
     ASSERT_TRUE(engine::loadSceneFiles(sceneFiles(), library).ok());
     engine::SymbolRegistry registry;
-    room::registerLevel(registry, *findLevel("escLevel2"));
+    room::registerLevel(registry, *findLevel(2));
     for (const auto& [name, symbol] : library.symbols()) {
         if (symbol.file.find("level02.json") == std::string::npos) continue;
         if (name.starts_with("L2") || name.starts_with("invobj")) continue;

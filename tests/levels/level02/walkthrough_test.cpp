@@ -25,8 +25,8 @@ TEST(Level2Walkthrough, PlaysFromTheTileToTheLevelCompletePageWithTenInterstitia
     engine::LoadResult r = engine::loadSceneFiles(sceneFiles(), library);
     for (const std::string& e : r.errors) ADD_FAILURE() << e;
     app::HeadlessGame game(library, 1, shell::defaultSettings());
-    widgets::registerRows(game.runtime().symbols(), widgetRowsOf("escLevel2"));
-    room::registerLevel(game.runtime().symbols(), *findLevel("escLevel2"));
+    widgets::registerRows(game.runtime().symbols(), widgetRowsOf(2));
+    room::registerLevel(game.runtime().symbols(), *findLevel(2));
     game.runtime().diagnostics().setSink([](const std::string&) {});
     game.start();
 

@@ -171,14 +171,27 @@ TEST_F(Level4RobotTest, AResetSwitchTurnsEveryOneOff100MsLaterAndClearsTheFlagsO
     for (const char* f : {"use31", "use32", "use33", "use34"}) EXPECT_EQ(flag(f), 0) << f;
     for (const char* p : {"f1", "f2", "r1", "r2", "r3", "r4", "r5", "r6", "tr", "kl"})
         EXPECT_EQ(frame(std::string("panelMc13.oj31.") + p), 1) << p;
-    // tr sets use34 itself; its reset clears it again only where r5's switch was on.
+}
+
+// The plan names f1, r1, r3 and r5: no other switch sets a flag of theirs, so the check passes only with
+// those four on.
+TEST_F(Level4RobotTest, OnlyThePlansFourSwitchesPassTheCheck) {
+    robotOn(5, {"use25", "use38", "pan13"});
+    for (const char* area : {"h2", "h3", "h4", "h6", "h8", "h10"}) {
+        turnOn({area});
+        wait(100);
+        for (const char* f : {"use31", "use32", "use33", "use34"}) EXPECT_EQ(flag(f), 0) << area << ": " << f;
+    }
+    // The other switch before the plan's three: r5 is still off.
     turnOn({"h4"});
     wait(100);
-    EXPECT_EQ(flag("use34"), 1);
-    EXPECT_EQ(frame("panelMc13.oj31.tr"), 1);
-    turnOn({"h9", "h4"});
-    wait(100);
-    EXPECT_EQ(flag("use34"), 0);
+    turnOn({"h1", "h5", "h7"});
+    ASSERT_TRUE(tap("panelMc13.gball3"));
+    EXPECT_EQ(frame("panelMc13.gball3"), 1);
+    EXPECT_EQ(flag("use36"), 0);
+    turnOn({"h9"});
+    ASSERT_TRUE(tap("panelMc13.gball3"));
+    EXPECT_EQ(flag("use36"), 1);
 }
 
 TEST_F(Level4RobotTest, TheSwitchCheckTakesTheSwitchPlanOnceAndOpensTheKeyLock) {

@@ -13,7 +13,7 @@ namespace {
 TEST(Level4Walkthrough, EveryStepOfTheRoadCanBePlayedAsItIsSeen) {
     const levels::test::WalkthroughRun run = levels::test::playWalkthrough(
         LEVEL04_WALKTHROUGH, {app::test::sceneFile("shell.json"), app::test::sceneFile("widgets.json"),
-                              app::test::sceneFile("level04.json")});
+                              app::test::sceneFile("furniture.json"), app::test::sceneFile("level04.json")});
     for (const std::string& p : run.problems) ADD_FAILURE() << p;
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.screen, "escapepage");

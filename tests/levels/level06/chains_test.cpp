@@ -5,21 +5,16 @@
 namespace levels::level06::test {
 namespace {
 
-class Level6ChainsTest : public Level6Test {
-  protected:
-    // Every 100 ms until `ms` have passed: the blocker is up and a back press does not reach the button.
-    void expectBlockedFor(engine::Millis ms, const std::string& what) {
-        for (engine::Millis t = 0; t < ms; t += 100) {
-            EXPECT_TRUE(shown("stop_mc")) << what << ", " << t << " ms in";
-            EXPECT_FALSE(tap("back_btn")) << what << ", " << t << " ms in";
-            advance(100);
-        }
-    }
-};
+using Level6ChainsTest = Level6Test;
 
-TEST_F(Level6ChainsTest, TheRobotWalksUnderTheBlockerAndOffersItsHead) {
+// The robot's and the hen's runs begun once the wall's start has run, and in the instant of the wall's
+// entry, before its start: the start leaves their blocker up.
+class Level6ChainFromTheWall : public Level6ChainsTest,
+                               public ::testing::WithParamInterface<engine::Millis> {};
+
+TEST_P(Level6ChainFromTheWall, TheRobotWalksUnderTheBlockerAndOffersItsHead) {
     playTo("# The robot");
-    visit("zoom21");
+    visit("zoom21", GetParam());
     use(10, "hitstobj9");
     EXPECT_EQ(frame("robo"), 2);
     EXPECT_FALSE(shown("hitstobj9"));
@@ -51,9 +46,9 @@ TEST_F(Level6ChainsTest, TheRobotWalksUnderTheBlockerAndOffersItsHead) {
     EXPECT_FALSE(shown("rob.thing21"));
 }
 
-TEST_F(Level6ChainsTest, TheHenRunsOnceFromFrameThreeThoughItsEntrySendsItToSevenFirst) {
+TEST_P(Level6ChainFromTheWall, TheHenRunsOnceFromFrameThreeThoughItsEntrySendsItToSevenFirst) {
     playTo("# The rooster");
-    visit("zoom24");
+    visit("zoom24", GetParam());
     use(21, "hitstobj10");
     EXPECT_EQ(frame("cock"), 2);
     EXPECT_EQ(flag("gap14"), 1);
@@ -80,6 +75,28 @@ TEST_F(Level6ChainsTest, TheHenRunsOnceFromFrameThreeThoughItsEntrySendsItToSeve
     take("dog.thing22");
     visit("zoom25");
     EXPECT_EQ(frame("hen"), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheWall, Level6ChainFromTheWall, ::testing::Values(10, 0),
+                         [](const ::testing::TestParamInfo<engine::Millis>& info) {
+                             return info.param == 0 ? std::string("InTheInstantOfItsEntry")
+                                                    : std::string("AfterItsStart");
+                         });
+
+// The walkthrough's own road taps on a millisecond after the wall's entry, before its start: a back press
+// in the middle of the rooster's run reaches nothing, and the hen still shows the way to item 22.
+TEST_F(Level6ChainsTest, ABackPressInTheRoostersRunOnTheWalkthroughsRoadChangesNothing) {
+    playTo("# mark: the rooster's run begun");
+    advance(400);
+    EXPECT_EQ(view(), "zoom25");
+    EXPECT_FALSE(tap("back_btn"));
+    advance(2000);
+    EXPECT_EQ(view(), "zoom25");
+    EXPECT_EQ(frame("hen"), 8);
+    EXPECT_EQ(flag("gap20"), 1);
+    ASSERT_TRUE(tap("hen.pot"));
+    take("dog.thing22");
+    EXPECT_TRUE(room().inventory().slotOf(22));
 }
 
 TEST_F(Level6ChainsTest, TheToolBoxOpensUnderTheBlocker) {

@@ -33,11 +33,11 @@ void Level6Test::startLevel() {
     LevelTest::startLevel(6, 10);  // the wall's start runs 10 ms after its entry
 }
 
-void Level6Test::visit(const std::string& label) {
+void Level6Test::visit(const std::string& label, engine::Millis atTheWall) {
     for (int guard = 0; guard < 4 && view() != "bg1"; ++guard)
         ASSERT_TRUE(tap("back_btn")) << "back from " << view();
     ASSERT_EQ(view(), "bg1");
-    advance(10);  // the wall's start, before the player taps on
+    advance(atTheWall);
     if (label == "bg1") return;
     auto it = routes().find(label);
     ASSERT_NE(it, routes().end()) << label;

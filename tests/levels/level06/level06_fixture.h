@@ -24,8 +24,9 @@ class Level6Test : public levels::test::LevelTest {
     engine::Millis tick() const { return runtime().tickInterval(); }
 
     // --- the player's moves, through real taps -------------------------------------------------------
-    // From wherever the room stands, back to the wall and on to `label` the way a player would go.
-    void visit(const std::string& label);
+    // From wherever the room stands, back to the wall and on to `label` the way a player would go, after
+    // `atTheWall` ms at the wall (by default until its start; 0: in the instant of its entry).
+    void visit(const std::string& label, engine::Millis atTheWall = 10);
     // Pages the bar to the item's slot and presses the item.
     void select(int item);
     void use(int item, const std::string& target);

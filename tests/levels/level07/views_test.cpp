@@ -1,8 +1,10 @@
 // Level 7's views as the flags rebuild them: the garage's one-shot run, the tile displays dealt anew,
-// the release hooks' gaps in the bar, the photo released before it was taken, and the end.
+// the release hooks' gaps in the bar, the photo released before it was taken, the end, and the car's and
+// the door's runs begun at the wall's entry.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "shell/shell.h"
@@ -120,6 +122,40 @@ TEST_F(Level7ViewsTest, TheDoorRunEndsTheLevelBehindBothBlockers) {
     advance(500);
     EXPECT_EQ(root->currentLabel(), "escapepage");
 }
+
+// The car's and the door's runs begun in the instant of the wall's entry, before the wall's start: their
+// blocker stays up to their end and a back press in their middle reaches nothing.
+struct RunFromTheWall {
+    const char* name;
+    int item;
+    std::vector<std::string> way;  // the taps from the wall to the item's target
+    std::string target;
+    engine::Millis blocked;  // from the use to the run's end
+    const char* endView;     // where the run leaves the room unblocked; none: the level is over
+};
+
+class Level7RunFromTheWall : public Level7Test, public ::testing::WithParamInterface<RunFromTheWall> {
+  protected:
+    void SetUp() override { startLevel(); }
+};
+
+TEST_P(Level7RunFromTheWall, KeepsItsBlockerToItsEnd) {
+    const RunFromTheWall& r = GetParam();
+    give({r.item});
+    visit("zoom1");
+    ASSERT_TRUE(tap("back_btn"));
+    ASSERT_EQ(view(), "bg1");
+    for (const std::string& t : r.way) ASSERT_TRUE(tap(t)) << t;
+    use(r.item, r.target);
+    expectBlockedFor(r.blocked);
+    expectRunEndedIn(r.endView);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtTheWallsEntry, Level7RunFromTheWall,
+    ::testing::Values(RunFromTheWall{"TheCar", 6, {"hit10", "ccc5"}, "hitstobj3", 1800, "zoom12"},
+                      RunFromTheWall{"TheDoor", 15, {"hit9"}, "hitstobj9", 1700, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace levels::level07::test

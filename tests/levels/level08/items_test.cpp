@@ -13,6 +13,30 @@ class Level8ItemsTest : public Level8Test {
     void SetUp() override { startLevel(); }
 };
 
+// The machine's run begun in the instant of the wall's entry, before the wall's start: its blocker stays
+// up to the run's end and a back press in its middle reaches nothing.
+TEST_F(Level8ItemsTest, TheMachinesRunBegunAtTheWallsEntryKeepsItsBlocker) {
+    give({1});
+    visit("zoom1");
+    ASSERT_TRUE(tap("back_btn"));
+    ASSERT_EQ(view(), "bg1");
+    ASSERT_TRUE(tap("hit3"));
+    use(1, "hitstobj1");
+    ASSERT_TRUE(tap("mat.vv"));
+    expectBlockedFor(1500);
+    EXPECT_EQ(frame("mat.mac"), 7);
+    EXPECT_FALSE(shown("stop_mc"));
+    EXPECT_EQ(view(), "zoom4");
+}
+
+// The claw machine's toys read as the list in the room names them, whatever their instance names.
+TEST_F(Level8ItemsTest, TheClawMachinesToysReadAsTheListNamesThem) {
+    visit("zoom9");
+    for (auto [toy, caption] :
+         {std::pair{"rabit", "rabbit"}, {"duck", "duck"}, {"dog", "dog"}, {"cat", "cat"}})
+        EXPECT_EQ(clip(std::string("toys.") + toy).caption(), caption) << toy;
+}
+
 TEST_F(Level8ItemsTest, TheMachineIsRebuiltFromItsFlagsOnEveryVisit) {
     give({1});
     visit("zoom4");

@@ -82,6 +82,53 @@ TEST_F(Level9PhoneTest, ThePhoneReopenedStartsItsNumberAfresh) {
     EXPECT_EQ(display(), "384");
 }
 
+TEST_F(Level9PhoneTest, TheOpenPhonesPadStillTypesAfterTheClearKey) {
+    room().setFlag("nu");
+    type("7384");
+    advance(300);
+    ASSERT_EQ(frame(kPad), 3);
+    ASSERT_TRUE(tap(std::string(kPad) + ".clr"));
+    EXPECT_EQ(display(), "");
+    type("5");
+    EXPECT_EQ(flag("cnlt"), 1);
+    EXPECT_EQ(display(), "5");
+    type("7384");
+    EXPECT_EQ(display(), "5738") << "four digits, as before it opened";
+    ASSERT_NO_FATAL_FAILURE(reopen());
+    ASSERT_TRUE(tap(std::string(kPad) + ".clr"));
+    type("7384");
+    EXPECT_EQ(frame(kPad), 3) << "the open phone stays open";
+    EXPECT_EQ(display(), "7384");
+}
+
+// The old phone beside the rock copies the phone's pad but no number opens it.
+class Level9PhoneCopyTest : public Level9Test {
+  protected:
+    static constexpr const char* kCopy = "oldphone_mc";
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(startLevel());
+        room().setFlag("nu");
+        ASSERT_NO_FATAL_FAILURE(visit("s13"));
+    }
+    void type(const std::string& digits) {
+        for (char d : digits) ASSERT_TRUE(tap(std::string(kCopy) + ".swipe_mc.g" + d)) << d;
+    }
+    std::string display() { return clip(std::string(kCopy) + ".swp_txt").text(); }
+};
+
+TEST_F(Level9PhoneCopyTest, ItTypesFourDigitsAtMostAndNeverOpens) {
+    type("73841");
+    EXPECT_EQ(display(), "7384");
+    EXPECT_EQ(frame(kCopy), 1);
+    EXPECT_EQ(flag("cnlt"), 0) << "it counts for itself";
+    EXPECT_EQ(flag("c9"), 0);
+    EXPECT_EQ(flag("pho1"), 0);
+    ASSERT_NO_FATAL_FAILURE(visit("s13"));
+    EXPECT_EQ(display(), "") << "built anew with its view";
+    type("92");
+    EXPECT_EQ(display(), "92");
+}
+
 class Level9DialsTest : public Level9Test {
   protected:
     static constexpr const char* kLock = "pan2_mc.dial_mc";

@@ -15,7 +15,7 @@ namespace {
 // The files level 10's symbols may live in.
 std::vector<std::string> sceneFiles() {
     return {app::test::sceneFile("shell.json"), app::test::sceneFile("widgets.json"),
-            app::test::sceneFile("level10.json")};
+            app::test::sceneFile("furniture.json"), app::test::sceneFile("level10.json")};
 }
 
 TEST(Level10Names, EveryClipClassHasItsSymbol) {

@@ -51,10 +51,12 @@ void Level12Test::inBar(const std::vector<int>& items) {
     for (int item : items) room().takeItem(item);
 }
 
-void Level12Test::visit(const std::string& label) {
+void Level12Test::visit(const std::string& label, engine::Millis atTheWall) {
     for (int guard = 0; guard < 4 && view() != "bg1"; ++guard) back();
     ASSERT_EQ(view(), "bg1");
-    advance(1);  // the wall's start runs 0 ms after its entry; no player taps faster than that
+    // The wall's start runs 0 ms after its entry, at the clock's next step, which even 0 ms of time
+    // takes: only no step at all stays before it. No player taps faster than that.
+    if (atTheWall > 0) advance(atTheWall);
     if (label == "bg1") return;
     auto it = routes().find(label);
     ASSERT_NE(it, routes().end()) << label;

@@ -18,8 +18,9 @@ class Level12Test : public levels::test::LevelTest {
     // Items taken on that road, stored in the bar as a pick-up stores them.
     void inBar(const std::vector<int>& items);
 
-    // Back to the wall and on to `label` by the hotspots and jumps a player would press.
-    void visit(const std::string& label);
+    // Back to the wall and on to `label` by the hotspots and jumps a player would press, after
+    // `atTheWall` ms at the wall (by default past its start; 0: in the instant of its entry).
+    void visit(const std::string& label, engine::Millis atTheWall = 1);
     void back();
     // Opens an item's panel and lets it come in; closes it and lets it go out.
     void openPanel(int item);

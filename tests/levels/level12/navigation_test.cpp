@@ -1,6 +1,6 @@
 // Getting about level 12: every close-up returns to its own parent however often and however it was
 // reached, a lock's jump leaves back leading on from the view it opened, and the wall's start keeps one
-// clock and the held item's glow.
+// clock, the held item's glow and the blocker of a run begun at the wall's entry.
 #include "tests/levels/level12/level12_fixture.h"
 
 namespace levels::level12::test {
@@ -75,6 +75,39 @@ TEST_F(Level12Navigation, TheWallsStartRunsOneClockAndKeepsTheHeldItemLit) {
     const int before = root->timeCount(12);
     advance(5000);
     EXPECT_EQ(root->timeCount(12), before + 5);
+}
+
+// The runs that a use or the door's handle begins under the blocker, begun in the instant of the wall's
+// entry, before the wall's start: their blocker stays up to their end and a back press in their middle
+// reaches nothing.
+TEST_F(Level12Navigation, TheWallsStartLeavesTheBlockerOfARunBegunAtItsEntry) {
+    struct Run {
+        std::vector<std::string> flags;
+        int item;  // 0: a press on the target
+        const char* label;
+        const char* target;
+        engine::Millis blocked;  // from the use or press to the run's end
+        const char* endView;     // where the run leaves the room unblocked; none: the level is over
+    };
+    const Run runs[] = {
+        {{}, 1, "s4", "hitobj1", 300, "s3"},
+        {{"use7"}, 0, "s21", "escapeway.exits", 1200, "s21"},
+        {{"use7", "ph22", "n14", "ph49", "ph50"}, 14, "s23", "hitobj8", 1400, nullptr},
+    };
+    for (const Run& r : runs) {
+        SCOPED_TRACE(std::string(r.label) + " " + r.target);
+        start();
+        given(r.flags);
+        if (r.item) inBar({r.item});
+        visit("s1");
+        visit(r.label, 0);
+        if (r.item)
+            use(r.item, r.target);
+        else
+            ASSERT_TRUE(tap(r.target));
+        expectBlockedFor(r.blocked);
+        expectRunEndedIn(r.endView);
+    }
 }
 
 }  // namespace

@@ -54,6 +54,18 @@ TEST_F(Level13End, TheKnobLeadsToTheTotalsPageIn1400MsAndNoPressChangesAnything)
     EXPECT_EQ(root->currentLabel(), "scorepage");
 }
 
+// The door's run begun in the instant of the wall's entry, before the wall's start: its blocker stays up
+// to the level's end and a back press in its middle reaches nothing.
+TEST_F(Level13End, TheDoorsRunBegunAtTheWallsEntryKeepsItsBlocker) {
+    toTheDoor();
+    room().gotoView("bg1");
+    room().gotoView("s19");
+    ASSERT_TRUE(tap("hita7"));
+    use(13, "hitobj4");
+    expectBlockedFor(1400);
+    EXPECT_EQ(root->currentLabel(), "scorepage");
+}
+
 TEST_F(Level13End, TheOptionsPanelClosedAfterTheScoreStartsNoClock) {
     toTheDoor();
     use(13, "hitobj4");

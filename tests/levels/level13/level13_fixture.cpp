@@ -25,10 +25,10 @@ void Level13Test::closePanel(int panel) {
     advance(500);
 }
 
-void Level13Test::visit(const std::string& label) {
+void Level13Test::visit(const std::string& label, engine::Millis atTheWall) {
     if (view() == "bg1") room().gotoView("s1");  // a goto to the frame shown would not enter it again
     room().gotoView("bg1");
-    advance(1);
+    if (atTheWall > 0) advance(atTheWall);  // even 0 ms of time runs the wall's 0 ms start
     if (label != "bg1") room().gotoView(label);
 }
 

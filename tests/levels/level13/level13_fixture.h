@@ -22,8 +22,9 @@ class Level13Test : public levels::test::LevelTest {
     void openPanel(int item);
     void closePanel(int panel);
     std::optional<int> slotOf(int item) { return room().inventory().slotOf(item); }
-    // The wall, then the view, the way the hotspots and jumps lead (every entry runs its script).
-    void visit(const std::string& label);
+    // The wall, then the view after `atTheWall` ms at the wall (by default past its start; 0: in the
+    // instant of its entry), the way the hotspots and jumps lead (every entry runs its script).
+    void visit(const std::string& label, engine::Millis atTheWall = 1);
 };
 
 }  // namespace levels::level13::test

@@ -1,5 +1,6 @@
 // Level 13's navigation and views: where back leads, also after the number lock's jump; one clock and a
-// kept selection however often the wall is entered; and the props each entry rebuilds from the flags.
+// kept selection however often the wall is entered; the props each entry rebuilds from the flags; and
+// the blocker of a run begun at the wall's entry, which the wall's start leaves up.
 #include <gtest/gtest.h>
 
 #include "tests/levels/level13/level13_fixture.h"
@@ -127,6 +128,36 @@ TEST_F(Level13Views, TheGlowCupboardEnteredBeforeItHasOpenedPlaysItsOpeningAgain
     EXPECT_EQ(frame("boxcupboard"), 4);
     EXPECT_FALSE(shown("boxcupboard.object9"));
 }
+
+// The runs that the uses on the cups, the lamp and the ring stand begin under the blocker, begun in the
+// instant of the wall's entry, before the wall's start: their blocker stays up to their end and a back
+// press in their middle reaches nothing.
+struct RunFromTheWall {
+    const char* name;
+    int item;
+    const char* label;
+    const char* target;
+    engine::Millis blocked;  // from the use to the run's end
+};
+
+class Level13RunFromTheWall : public Level13Test, public ::testing::WithParamInterface<RunFromTheWall> {};
+
+TEST_P(Level13RunFromTheWall, KeepsItsBlockerToItsEnd) {
+    const RunFromTheWall& r = GetParam();
+    start();
+    room().takeItem(r.item);
+    visit(r.label, 0);
+    use(r.item, r.target);
+    expectBlockedFor(r.blocked);
+    expectRunEndedIn(r.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtTheWallsEntry, Level13RunFromTheWall,
+                         ::testing::Values(RunFromTheWall{"TheBulbCups", 3, "s4", "hitobj1", 600},
+                                           RunFromTheWall{"TheWheelCups", 11, "s5", "hitobj3", 600},
+                                           RunFromTheWall{"TheLamp", 4, "s6", "hitobj2", 300},
+                                           RunFromTheWall{"TheRingStand", 10, "s14", "hitobj5", 300}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace levels::level13::test

@@ -56,6 +56,17 @@ TEST_F(Level13Panels, TheChestClosedBeforeItsCountIsSolvedShutsAgain) {
     }
 }
 
+// Item 6's card is this room's clue: the count, not level 10's words on that room's colour stands.
+TEST_F(Level13Panels, TheCountCardReadsOnlyTheCount) {
+    start();
+    room().takeItem(6);
+    openPanel(6);
+    EXPECT_EQ(clip("panel2_mc.clue2").caption().find("colour"), std::string::npos);
+    ASSERT_TRUE(tap("panel2_mc.clue2.clues"));
+    EXPECT_TRUE(flag("ph2"));
+    EXPECT_EQ(clip("panel2_mc.clue2").caption(), "Count the keys: 1 1 2 2 2 3");
+}
+
 // Item 6 held while item 9's panel is open, when the count puzzle's hook takes it: it is no longer held,
 // and the chest leaves once both things are out, however many handlers its close button has.
 TEST_F(Level13Panels, TheCountPuzzleTakesAHeldItemAndTheChestLeavesOnce) {
