@@ -49,7 +49,7 @@ WidgetRow dialLock(std::string_view name, int dials, int positions, std::vector<
 WidgetRow sol(std::string_view name, std::string_view handler, Controls dials, int positions,
               std::vector<int> targets, std::string_view gate, std::vector<Step> results,
               std::optional<engine::Millis> delay, bool live) {
-    WidgetRow r = dialLock(name, 4, 0, positions, std::move(targets), testGate(gate), std::move(results));
+    WidgetRow r = dialLock(name, 0, positions, std::move(targets), testGate(gate), std::move(results));
     r.controls = dials;
     r.handler = handler;
     r.wiring.reset();
@@ -68,7 +68,7 @@ WidgetRow countingLock(std::string_view name, int positions, std::vector<int> ta
 
 WidgetRow roomCountingLock(std::string_view name, Controls dials, int positions, std::vector<int> targets,
                            std::vector<Gate> gates, std::vector<Step> results) {
-    WidgetRow r = countingLock(name, 2, positions, std::move(targets), std::move(gates), std::move(results));
+    WidgetRow r = countingLock(name, positions, std::move(targets), std::move(gates), std::move(results));
     r.reach = Reach::Parent;
     r.controls = dials;
     r.resultDelay = 500;
@@ -77,7 +77,7 @@ WidgetRow roomCountingLock(std::string_view name, Controls dials, int positions,
 
 WidgetRow numberLock(std::string_view name, Controls dials, std::vector<int> targets, std::string_view gate,
                      std::vector<Step> results) {
-    WidgetRow r = countingLock(name, 3, 10, std::move(targets), {{gate, When::Solve}}, std::move(results));
+    WidgetRow r = countingLock(name, 10, std::move(targets), {{gate, When::Solve}}, std::move(results));
     r.controls = dials;
     r.press = engine::Event::Click;
     r.wiring.reset();
