@@ -14,26 +14,37 @@ constexpr const char* kScene = R"({
   }
 })";
 
-TEST(OffscreenStage, DrawsTheStageIntoAPictureWithoutADisplay) {
+// One clip of `symbol` from `scene` at (x, y) on the stage, drawn off-screen and read back as a picture.
+struct Drawn {
     engine::SceneLibrary library;
-    engine::LoadResult r = engine::parseSceneFile("offscreen.json", kScene, library);
-    ASSERT_TRUE(r.ok()) << r.errors.front();
-    engine::Runtime runtime(library);
-    runtime.turn([&] {
-        auto box = runtime.create("Box", "box");
-        box->setPosition(20, 30);
-        runtime.stage().addChild(std::move(box));
-    });
-
-    std::string error;
-    std::unique_ptr<platform::sdl::OffscreenStage> stage =
-        platform::sdl::OffscreenStage::open(library.stage(), error);
-    ASSERT_TRUE(stage) << error;
-    stage->draw(runtime);
-    const std::vector<std::uint8_t> png = stage->png(error);
-    ASSERT_FALSE(png.empty()) << error;
+    std::unique_ptr<engine::Runtime> runtime;  // kept, so the painting outlives nothing it was drawn from
+    std::unique_ptr<platform::sdl::OffscreenStage> stage;
     window_test::Image image;
-    ASSERT_TRUE(window_test::decodePng(png, image, error)) << error;
+};
+
+void draw(const char* scene, const std::string& symbol, double x, double y, Drawn& drawn) {
+    engine::LoadResult r = engine::parseSceneFile("offscreen.json", scene, drawn.library);
+    ASSERT_TRUE(r.ok()) << r.errors.front();
+    drawn.runtime = std::make_unique<engine::Runtime>(drawn.library);
+    engine::Runtime& runtime = *drawn.runtime;
+    runtime.turn([&] {
+        auto clip = runtime.create(symbol, "clip");
+        clip->setPosition(x, y);
+        runtime.stage().addChild(std::move(clip));
+    });
+    std::string error;
+    drawn.stage = platform::sdl::OffscreenStage::open(drawn.library.stage(), error);
+    ASSERT_TRUE(drawn.stage) << error;
+    drawn.stage->draw(runtime);
+    const std::vector<std::uint8_t> png = drawn.stage->png(error);
+    ASSERT_FALSE(png.empty()) << error;
+    ASSERT_TRUE(window_test::decodePng(png, drawn.image, error)) << error;
+}
+
+TEST(OffscreenStage, DrawsTheStageIntoAPictureWithoutADisplay) {
+    Drawn drawn;
+    ASSERT_NO_FATAL_FAILURE(draw(kScene, "Box", 20, 30, drawn));
+    const window_test::Image& image = drawn.image;
     ASSERT_EQ(image.width, 320);
     ASSERT_EQ(image.height, 200);
     auto at = [&](int x, int y) {
@@ -44,10 +55,10 @@ TEST(OffscreenStage, DrawsTheStageIntoAPictureWithoutADisplay) {
     EXPECT_EQ(at(30, 80), 0xFF0000u) << "the box, flat: nothing presses it";
 
     // What the check measures is what the renderer lays: the caption's letters inside the box.
-    const auto& items = stage->painting().items;
+    const auto& items = drawn.stage->painting().items;
     ASSERT_EQ(items.size(), 2u);
     const auto& caption = std::get<platform::art::TextPaint>(items[1]);
-    const engine::Rect ink = platform::art::inkOnStage(caption, stage->measure(caption));
+    const engine::Rect ink = platform::art::inkOnStage(caption, drawn.stage->measure(caption));
     EXPECT_GT(ink.width, 10);
     EXPECT_GT(ink.height, 5);
     EXPECT_GT(ink.left, 20);
@@ -65,23 +76,9 @@ TEST(OffscreenStage, ATextFarLargerThanItsBoxIsDrawnNearIt) {
                         "caption": "Level 18 (locked)", "fontSize": 200 } }
   }
 })json";
-    engine::SceneLibrary library;
-    engine::LoadResult r = engine::parseSceneFile("offscreen.json", kTile, library);
-    ASSERT_TRUE(r.ok()) << r.errors.front();
-    engine::Runtime runtime(library);
-    runtime.turn([&] {
-        auto tile = runtime.create("Tile", "tile");
-        tile->setPosition(130, 80);
-        runtime.stage().addChild(std::move(tile));
-    });
-    std::string error;
-    std::unique_ptr<platform::sdl::OffscreenStage> stage =
-        platform::sdl::OffscreenStage::open(library.stage(), error);
-    ASSERT_TRUE(stage) << error;
-    stage->draw(runtime);
-    const std::vector<std::uint8_t> png = stage->png(error);
-    window_test::Image image;
-    ASSERT_TRUE(window_test::decodePng(png, image, error)) << error;
+    Drawn drawn;
+    ASSERT_NO_FATAL_FAILURE(draw(kTile, "Tile", 130, 80, drawn));
+    const window_test::Image& image = drawn.image;
 
     const engine::Rect near{70, 40, 180, 120};  // the box, grown by its own size all round
     int lit = 0, litFar = 0;
