@@ -3,6 +3,8 @@
 // --windowed keeps it in a window of the stage's size; --scenes reads the scene data from DIR instead of
 // the game's own; --root shows SYMBOL as a plain root instead of starting the game; --screenshot saves
 // the title screen (the first frame with --root) as a PNG and ends.
+#include <malloc.h>
+
 #include <cmath>
 #include <iostream>
 #include <optional>
@@ -146,11 +148,15 @@ int main(int argc, char** argv) {
     sdl::MainLoop loop(
         {runtime, *window, text, lifecycle, sound, [&events] { events.drain(); }, adverts, sensor.get(),
          [&] {
-             sound.open();
              if (!scenes.rest.empty() && !readScenes(scenes.rest)) return false;
-             if (scenes.levels.empty()) return true;
-             if (!checkLevels()) return false;
-             runtime.setSceneSource(&*levels);
+             if (!scenes.levels.empty()) {
+                 if (!checkLevels()) return false;
+                 runtime.setSceneSource(&*levels);
+             }
+             // The check's parsing is the start's largest scratch: given back before the sound
+             // holds its tune, the tune fits in the pages the check used.
+             malloc_trim(0);
+             sound.open();
              return true;
          }},
         std::move(screenshot));

@@ -16,9 +16,11 @@ void MixerSound::open() {
         report_(std::string("plumbrook: no audio device (") + SDL_GetError() + "); playing without sound");
         return;
     }
-    // Blocks of 4096 frames (a tenth of a second): the audio thread wakes half as often as with the
-    // mixer's usual 2048, and background music does not need to start sooner.
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 4096) != 0) {
+    // One channel, as the tune has; a stereo system plays it on both speakers. Blocks of 16,384 frames
+    // (0.37 s at 44,100 Hz): the audio thread wakes under three times a second, which is most of what
+    // music costs an idle screen. Only the background tune plays, and it need neither start nor stop
+    // sooner than that.
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 1, 16384) != 0) {
         report_(std::string("plumbrook: no audio device (") + Mix_GetError() + "); playing without sound");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -48,7 +50,11 @@ void MixerSound::playInto(void* self, std::uint8_t* stream, int bytes) {
     auto& sound = *static_cast<MixerSound*>(self);
     const auto channels = static_cast<std::size_t>(sound.channels_);
     std::span<std::int16_t> out(reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2);
-    std::array<std::int16_t, 512> mono{};
+    if (channels == 1) {  // the device the mixer was asked for
+        sound.tune_->fill(out);
+        return;
+    }
+    std::array<std::int16_t, 1024> mono{};
     while (out.size() >= channels) {
         const std::span<std::int16_t> block(mono.data(), std::min(mono.size(), out.size() / channels));
         sound.tune_->fill(block);

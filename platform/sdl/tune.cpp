@@ -9,7 +9,10 @@ namespace platform::sdl {
 
 namespace {
 
-using Note = Tune::Note;
+struct Note {
+    int midi;
+    int eighths;
+};
 
 // C, A minor, F, G; then A minor, E minor, F, G, which leads back to the opening C. One bar a line.
 // clang-format off
@@ -32,14 +35,6 @@ constexpr std::size_t kBlock = 256;
 
 double frequency(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
-// std::lround for a sample's range, without the call: the fraction x - trunc(x) is exact in floating
-// point, so a half is rounded away from zero just as there.
-std::int16_t roundToSample(double x) {
-    const auto whole = static_cast<int>(x);
-    const double fraction = x - whole;
-    return static_cast<std::int16_t>(whole + (fraction >= 0.5) - (fraction <= -0.5));
-}
-
 // When the mixer held the tune whole, it spread it over the channels by way of floating point, which
 // scaled every sample by 32767/32768 and rounded it to the nearest (a half to even). The tune keeps
 // the very samples the game has always played.
@@ -51,20 +46,45 @@ std::size_t sampleAt(int eighths, int sampleRate) {
     return static_cast<std::size_t>(std::lround(eighths * (kEighthSeconds * sampleRate)));
 }
 
-}  // namespace
+// One line of notes, one after another, each a plucked tone.
+class Voice {
+  public:
+    Voice(std::span<const Note> notes, double level, double decayPerSecond, int sampleRate);
+    void restart();
+    // Adds the voice's next samples to `out`; nothing after its last note.
+    void addTo(std::span<double> out);
 
-Tune::Voice::Voice(std::span<const Note> notes, double level, double decayPerSecond, int sampleRate)
+  private:
+    void startNote();
+    void resynchronise();
+
+    std::span<const Note> notes_;
+    double level_;
+    double decayPerSecond_;
+    int sampleRate_;
+    std::size_t note_ = 0;
+    int eighthsBefore_ = 0;  // of the notes before this one
+    std::size_t length_ = 0;
+    std::size_t k_ = 0;  // samples into the note
+    // The tone's phase and the decay follow from one sample to the next by multiplication; every
+    // few hundred samples they are computed afresh so that rounding cannot build up.
+    double w_ = 0;  // radians a sample
+    double sin_ = 0, cos_ = 1, stepSin_ = 0, stepCos_ = 1;
+    double decay_ = 1, decayStep_ = 1;
+};
+
+Voice::Voice(std::span<const Note> notes, double level, double decayPerSecond, int sampleRate)
     : notes_(notes), level_(level), decayPerSecond_(decayPerSecond), sampleRate_(sampleRate) {
     restart();
 }
 
-void Tune::Voice::restart() {
+void Voice::restart() {
     note_ = 0;
     eighthsBefore_ = 0;
     startNote();
 }
 
-void Tune::Voice::startNote() {
+void Voice::startNote() {
     const int eighths = notes_[note_].eighths;
     length_ = sampleAt(eighthsBefore_ + eighths, sampleRate_) - sampleAt(eighthsBefore_, sampleRate_);
     k_ = 0;
@@ -74,7 +94,7 @@ void Tune::Voice::startNote() {
     decayStep_ = std::exp(-decayPerSecond_ / sampleRate_);
 }
 
-void Tune::Voice::resynchronise() {
+void Voice::resynchronise() {
     const double t = static_cast<double>(k_);
     sin_ = std::sin(w_ * t);
     cos_ = std::cos(w_ * t);
@@ -84,7 +104,7 @@ void Tune::Voice::resynchronise() {
 // A plucked tone: quick attack, exponential decay, and a short fade at its end so that every note,
 // the last one included, ends at zero. Its overtones come from the phase by the double- and
 // triple-angle formulas.
-void Tune::Voice::addTo(std::span<double> out) {
+void Voice::addTo(std::span<double> out) {
     const double attack = 0.01 * sampleRate_;
     const double fade = 0.02 * sampleRate_;
     std::size_t i = 0;
@@ -122,41 +142,46 @@ void Tune::Voice::addTo(std::span<double> out) {
     }
 }
 
-Tune::Tune(int sampleRate)
-    : loopLength_(sampleAt(32, sampleRate)),
-      melody_(kMelody, 0.5, 3.0, sampleRate),
-      bass_(kBass, 0.35, 1.2, sampleRate) {
-    double peak = 0;
+// Mixes the two voices over one loop, a block at a time: `visit(block, samplesBefore)`.
+template <typename Visit>
+void mixLoop(int sampleRate, Visit visit) {
+    Voice melody(kMelody, 0.5, 3.0, sampleRate);
+    Voice bass(kBass, 0.35, 1.2, sampleRate);
+    const std::size_t length = sampleAt(32, sampleRate);
     std::array<double, kBlock> mix{};
-    for (std::size_t done = 0; done < loopLength_; done += kBlock) {
-        const std::span<double> block(mix.data(), std::min(kBlock, loopLength_ - done));
+    for (std::size_t done = 0; done < length; done += kBlock) {
+        const std::span<double> block(mix.data(), std::min(kBlock, length - done));
         std::fill(block.begin(), block.end(), 0.0);
-        melody_.addTo(block);
-        bass_.addTo(block);
-        for (double s : block) peak = std::max(peak, std::abs(s));
+        melody.addTo(block);
+        bass.addTo(block);
+        visit(std::span<const double>(block), done);
     }
-    // Well below full scale: it is background music.
-    gain_ = peak > 0 ? 0.6 * 32767 / peak : 0;
-    restart();
 }
 
-void Tune::restart() {
-    melody_.restart();
-    bass_.restart();
-    position_ = 0;
+}  // namespace
+
+Tune::Tune(int sampleRate) {
+    double peak = 0;
+    mixLoop(sampleRate, [&](std::span<const double> block, std::size_t) {
+        for (double s : block) peak = std::max(peak, std::abs(s));
+    });
+    // Well below full scale: it is background music.
+    const double gain = peak > 0 ? 0.6 * 32767 / peak : 0;
+    loop_.resize(sampleAt(32, sampleRate));
+    mixLoop(sampleRate, [&](std::span<const double> block, std::size_t done) {
+        std::transform(block.begin(), block.end(), loop_.begin() + static_cast<std::ptrdiff_t>(done),
+                       [gain](double s) {
+                           return asTheMixerPlayedIt(static_cast<std::int16_t>(std::lround(s * gain)));
+                       });
+    });
 }
 
 void Tune::fill(std::span<std::int16_t> out) {
-    std::array<double, kBlock> mix{};
     while (!out.empty()) {
-        if (position_ == loopLength_) restart();
-        const std::size_t count = std::min({kBlock, out.size(), loopLength_ - position_});
-        const std::span<double> block(mix.data(), count);
-        std::fill(block.begin(), block.end(), 0.0);
-        melody_.addTo(block);
-        bass_.addTo(block);
-        std::transform(block.begin(), block.end(), out.begin(),
-                       [this](double s) { return asTheMixerPlayedIt(roundToSample(s * gain_)); });
+        if (position_ == loop_.size()) position_ = 0;
+        const std::size_t count = std::min(out.size(), loop_.size() - position_);
+        const auto from = loop_.begin() + static_cast<std::ptrdiff_t>(position_);
+        std::copy(from, from + static_cast<std::ptrdiff_t>(count), out.begin());
         out = out.subspan(count);
         position_ += count;
     }

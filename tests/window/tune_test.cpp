@@ -1,5 +1,5 @@
-// The generated background tune: made a block at a time, it is still the very loop the game has
-// always played, repeats without a click and plays its melody.
+// The generated background tune: it is still the very loop the game has always played, plays on in
+// blocks of any size, repeats without a click and plays its melody.
 #include "platform/sdl/tune.h"
 
 #include <gtest/gtest.h>
