@@ -19,8 +19,11 @@ std::vector<widgets::WidgetRow> widgetRowsOf(int level) {
 std::vector<room::WidgetNames> widgetNamesOf(int level) { return widgets::namesOf(widgetRowsOf(level)); }
 
 void registerLevels(engine::SymbolRegistry& symbols) {
-    for (const room::LevelEntry& e : builtInLevels()) room::registerLevel(symbols, e);
-    for (const LevelWidgets& w : builtInWidgets()) widgets::registerRows(symbols, w.rows());
+    for (const room::LevelEntry& e : builtInLevels())
+        room::registerRoom(symbols, e, [&symbols, &e] {
+            room::registerClips(symbols, e);
+            widgets::registerRows(symbols, widgetRowsOf(e.number));
+        });
 }
 
 }  // namespace levels

@@ -24,8 +24,9 @@ const std::vector<LevelWidgets>& builtInWidgets();
 std::vector<widgets::WidgetRow> widgetRowsOf(int level);
 // What those rows name of their room, for its name check.
 std::vector<room::WidgetNames> widgetNamesOf(int level);
-// Every built-in room with its scene clips and its own widget classes, registered under their scene
-// symbols.
+// Every built-in room under its scene symbol. A room's scene clips and its own widget classes are
+// registered when the room is first made: the game then holds the classes, and has touched the code,
+// of the rooms played so far only.
 void registerLevels(engine::SymbolRegistry& symbols);
 
 }  // namespace levels

@@ -1,6 +1,7 @@
 #include "room/level_entry.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/names.h"
 #include "room/prop_clip.h"
@@ -15,18 +16,36 @@ LevelEntry numbered(int number, LevelEntry entry) {
     return entry;
 }
 
-void registerLevel(engine::SymbolRegistry& symbols, const LevelEntry& entry) {
-    if (entry.makeRoom) {
-        symbols.add(entry.symbol(), entry.makeRoom);
-    } else {
-        symbols.add(entry.symbol(),
-                    [gen = entry.generation, declaration = entry.declaration](
-                        const engine::ClipInit& init) -> std::shared_ptr<engine::Clip> {
-                        return std::make_shared<Room>(init, *gen, declaration());
-                    });
-    }
+namespace {
+
+engine::SymbolRegistry::Factory roomFactory(const LevelEntry& entry) {
+    if (entry.makeRoom) return entry.makeRoom;
+    return [gen = entry.generation,
+            declaration = entry.declaration](const engine::ClipInit& init) -> std::shared_ptr<engine::Clip> {
+        return std::make_shared<Room>(init, *gen, declaration());
+    };
+}
+
+}  // namespace
+
+void registerClips(engine::SymbolRegistry& symbols, const LevelEntry& entry) {
     if (entry.clips) registerProps(symbols, entry.clips());
     if (entry.registerOwnClips) entry.registerOwnClips(symbols);
+}
+
+void registerLevel(engine::SymbolRegistry& symbols, const LevelEntry& entry) {
+    symbols.add(entry.symbol(), roomFactory(entry));
+    registerClips(symbols, entry);
+}
+
+void registerRoom(engine::SymbolRegistry& symbols, const LevelEntry& entry,
+                  std::function<void()> beforeFirstMade) {
+    symbols.add(entry.symbol(),
+                [room = roomFactory(entry), first = std::move(beforeFirstMade)](
+                    const engine::ClipInit& init) mutable -> std::shared_ptr<engine::Clip> {
+                    if (first) std::exchange(first, nullptr)();
+                    return room(init);
+                });
 }
 
 }  // namespace room

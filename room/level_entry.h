@@ -3,6 +3,7 @@
 // numbers each by its folder, so the room's symbol follows from the folder's name.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,13 @@ struct LevelEntry {
 // `entry` as level `number`.
 LevelEntry numbered(int number, LevelEntry entry);
 
+// Registers the room's clips under their scene symbols: the declared ones, then its own.
+void registerClips(engine::SymbolRegistry& symbols, const LevelEntry& entry);
 // Registers the room and its clips under their scene symbols.
 void registerLevel(engine::SymbolRegistry& symbols, const LevelEntry& entry);
+// Registers the room alone; `beforeFirstMade` runs once, when the room is first made and before it is,
+// to register what the room holds.
+void registerRoom(engine::SymbolRegistry& symbols, const LevelEntry& entry,
+                  std::function<void()> beforeFirstMade);
 
 }  // namespace room

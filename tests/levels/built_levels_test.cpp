@@ -11,6 +11,7 @@
 #include "room/name_check.h"
 #include "tests/levels/level_fixture.h"
 #include "tests/room/pressables.h"
+#include "widgets/register.h"
 
 namespace levels::test {
 namespace {
@@ -56,6 +57,33 @@ TEST_P(BuiltLevel, EveryClassItRegistersHasItsSymbol) {
     engine::SymbolRegistry registry;
     room::registerLevel(registry, entry());
     for (const auto& [name, factory] : registry.all()) EXPECT_NE(library().find(name), nullptr) << name;
+}
+
+// The game registers a room's clip classes when the room is first made, so whatever the room holds (all
+// it places, and every symbol of its own scene file with what that places) must have the class it had
+// with every level registered: from the room's own registration, never another level's.
+TEST_P(BuiltLevel, ItsOwnRegistrationGivesEverythingItHoldsItsClass) {
+    engine::SymbolRegistry everyLevel, thisLevel;
+    for (const room::LevelEntry& e : builtInLevels()) room::registerLevel(everyLevel, e);
+    for (const LevelWidgets& w : builtInWidgets()) widgets::registerRows(everyLevel, w.rows());
+    room::registerLevel(thisLevel, entry());
+    widgets::registerRows(thisLevel, widgetRowsOf(entry().number));
+
+    const engine::Symbol* roomSymbol = library().find(entry().symbol());
+    ASSERT_NE(roomSymbol, nullptr);
+    std::vector<const engine::Symbol*> pending{roomSymbol};
+    for (const auto& [name, s] : library().symbols())
+        if (s.file == roomSymbol->file) pending.push_back(&s);
+    std::set<std::string> held;
+    while (!pending.empty()) {
+        const engine::Symbol* s = pending.back();
+        pending.pop_back();
+        if (!held.insert(s->name).second) continue;
+        for (const engine::Placement& p : s->children)
+            if (const engine::Symbol* child = library().find(p.symbol)) pending.push_back(child);
+    }
+    for (const std::string& name : held)
+        EXPECT_EQ(thisLevel.contains(name), everyLevel.contains(name)) << name;
 }
 
 // A cover lies over a page arrow while there is no page to go to: it reads as that arrow greyed, its glyph
