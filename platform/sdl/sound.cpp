@@ -1,17 +1,28 @@
 #include "platform/sdl/sound.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <array>
 #include <span>
+#include <string>
+#include <utility>
+
+#include "platform/sdl/mixer_library.h"
 
 namespace platform::sdl {
+
+MixerSound::MixerSound(Report report) : report_(std::move(report)) {}
 
 void MixerSound::open() {
     if (tried_) return;
     tried_ = true;
+    std::string error;
+    mixer_ = MixerLibrary::open(error);
+    if (!mixer_) {
+        report_("plumbrook: no sound (" + error + "); playing without sound");
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         report_(std::string("plumbrook: no audio device (") + SDL_GetError() + "); playing without sound");
         return;
@@ -20,7 +31,7 @@ void MixerSound::open() {
     // (0.37 s at 44,100 Hz): the audio thread wakes under three times a second, which is most of what
     // music costs an idle screen. Only the background tune plays, and it need neither start nor stop
     // sooner than that.
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 1, 16384) != 0) {
+    if (mixer_->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 1, 16384) != 0) {
         report_(std::string("plumbrook: no audio device (") + Mix_GetError() + "); playing without sound");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -28,7 +39,7 @@ void MixerSound::open() {
     audioOpen_ = true;
     int rate = MIX_DEFAULT_FREQUENCY;
     Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels_);
+    mixer_->querySpec(&rate, &format, &channels_);
     // The mixer may change the rate and the channels, never the sample format it was asked for.
     if (format != AUDIO_S16SYS || channels_ < 1) {
         report_("plumbrook: the background tune could not be made (the audio device takes another format)");
@@ -40,9 +51,9 @@ void MixerSound::open() {
 
 MixerSound::~MixerSound() {
     if (!audioOpen_) return;
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    mixer_->hookMusic(nullptr, nullptr);
+    mixer_->haltChannel(-1);
+    mixer_->closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -69,15 +80,15 @@ void MixerSound::playTune() {
     open();
     if (!tune_) return;
     // Unhooked first: the mixer then no longer reads the tune, which starts again from its beginning.
-    Mix_HookMusic(nullptr, nullptr);
+    mixer_->hookMusic(nullptr, nullptr);
     tune_->restart();
-    Mix_HookMusic(&MixerSound::playInto, this);
+    mixer_->hookMusic(&MixerSound::playInto, this);
 }
 
 void MixerSound::stopAll() {
     if (!audioOpen_) return;
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_HaltChannel(-1);
+    mixer_->hookMusic(nullptr, nullptr);
+    mixer_->haltChannel(-1);
 }
 
 }  // namespace platform::sdl

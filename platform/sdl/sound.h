@@ -1,9 +1,10 @@
-// The game's sound through SDL_mixer: the generated background tune, fed to the mixer's music stream
-// as it plays, and "stop all sounds". Without an audio device the game plays silent.
+// The game's sound through SDL_mixer: the generated background tune, fed to the mixer's music stream,
+// and "stop all sounds". Without SDL_mixer or an audio device the game plays silent.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -12,12 +13,14 @@
 
 namespace platform::sdl {
 
+class MixerLibrary;
+
 class MixerSound final : public shell::Sound {
   public:
     using Report = std::function<void(const std::string&)>;
 
     // Silent until `open`: opening the device and making the tune need not delay the first frame.
-    explicit MixerSound(Report report) : report_(std::move(report)) {}
+    explicit MixerSound(Report report);
     ~MixerSound() override;
     MixerSound(const MixerSound&) = delete;
     MixerSound& operator=(const MixerSound&) = delete;
@@ -34,6 +37,7 @@ class MixerSound final : public shell::Sound {
 
     Report report_;
     bool tried_ = false;
+    std::unique_ptr<MixerLibrary> mixer_;
     bool audioOpen_ = false;
     int channels_ = 0;
     std::optional<Tune> tune_;
