@@ -4,8 +4,8 @@
 
 namespace platform {
 
-std::unique_ptr<SharedLibrary> SharedLibrary::open(const char* soname, std::string& error) {
-    void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+std::unique_ptr<SharedLibrary> SharedLibrary::open(const char* soname, std::string& error, bool stayLoaded) {
+    void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL | (stayLoaded ? RTLD_NODELETE : 0));
     if (!handle) {
         const char* why = dlerror();
         error = std::string("cannot open ") + soname + ": " + (why ? why : "unknown error");

@@ -9,8 +9,11 @@ namespace platform {
 
 class SharedLibrary {
   public:
-    // Null, with `error` set, when the library cannot be opened.
-    static std::unique_ptr<SharedLibrary> open(const char* soname, std::string& error);
+    // Null, with `error` set, when the library cannot be opened. `stayLoaded`: the library stays in
+    // the process when this object goes, for one whose dependencies hold what they allocate in their
+    // globals until the process ends.
+    static std::unique_ptr<SharedLibrary> open(const char* soname, std::string& error,
+                                               bool stayLoaded = false);
     ~SharedLibrary();
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;

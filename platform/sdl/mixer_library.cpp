@@ -11,7 +11,8 @@ constexpr const char* kMixer = "libSDL2_mixer-2.0.so.0";
 
 std::unique_ptr<MixerLibrary> MixerLibrary::open(std::string& error) {
     std::unique_ptr<MixerLibrary> mixer(new MixerLibrary());
-    mixer->library_ = SharedLibrary::open(kMixer, error);
+    // Its decoders' libraries keep memory they allocate at their start in their globals.
+    mixer->library_ = SharedLibrary::open(kMixer, error, /*stayLoaded=*/true);
     if (!mixer->library_) return nullptr;
     const SharedLibrary& l = *mixer->library_;
     if (!l.find("Mix_OpenAudio", mixer->openAudio) || !l.find("Mix_QuerySpec", mixer->querySpec) ||
