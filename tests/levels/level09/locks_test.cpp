@@ -2,23 +2,38 @@
 // dials in "s10".
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "tests/levels/level09/level9_fixture.h"
 
 namespace levels::level09::test {
 namespace {
 
-class Level9PhoneTest : public Level9Test {
+// A pad whose digit keys `keys` + "g1" to "g9" type into the text `screen`.
+class Level9PadTest : public Level9Test {
+  protected:
+    Level9PadTest(std::string keys, std::string screen)
+        : keys_(std::move(keys)), screen_(std::move(screen)) {}
+    void type(const std::string& digits) {
+        for (char d : digits) ASSERT_TRUE(tap(keys_ + "g" + d)) << d;
+    }
+    std::string display() { return clip(screen_).text(); }
+
+  private:
+    std::string keys_;
+    std::string screen_;
+};
+
+class Level9PhoneTest : public Level9PadTest {
   protected:
     static constexpr const char* kPad = "pan3_mc.phone1_mc";
+    Level9PhoneTest() : Level9PadTest(std::string(kPad) + ".", std::string(kPad) + ".swp_txt") {}
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(startLevel());
         room().takeItem(12);
         ASSERT_NO_FATAL_FAILURE(openPanel(12));
     }
-    void type(const std::string& digits) {
-        for (char d : digits) ASSERT_TRUE(tap(std::string(kPad) + ".g" + d)) << d;
-    }
-    std::string display() { return clip(std::string(kPad) + ".swp_txt").text(); }
     void reopen() {
         ASSERT_NO_FATAL_FAILURE(closePanel("pan3_mc.close3_mc"));
         ASSERT_NO_FATAL_FAILURE(openPanel(12));
@@ -102,18 +117,16 @@ TEST_F(Level9PhoneTest, TheOpenPhonesPadStillTypesAfterTheClearKey) {
 }
 
 // The old phone beside the rock copies the phone's pad but no number opens it.
-class Level9PhoneCopyTest : public Level9Test {
+class Level9PhoneCopyTest : public Level9PadTest {
   protected:
     static constexpr const char* kCopy = "oldphone_mc";
+    Level9PhoneCopyTest()
+        : Level9PadTest(std::string(kCopy) + ".swipe_mc.", std::string(kCopy) + ".swp_txt") {}
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(startLevel());
         room().setFlag("nu");
         ASSERT_NO_FATAL_FAILURE(visit("s13"));
     }
-    void type(const std::string& digits) {
-        for (char d : digits) ASSERT_TRUE(tap(std::string(kCopy) + ".swipe_mc.g" + d)) << d;
-    }
-    std::string display() { return clip(std::string(kCopy) + ".swp_txt").text(); }
 };
 
 TEST_F(Level9PhoneCopyTest, ItTypesFourDigitsAtMostAndNeverOpens) {
